@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs the whole test suite, then again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh"
+
+# Tests never need a display or a sound card.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+run_suite() {
+  local dir="$1" type="$2"
+  shift 2
+  echo "== Building $dir ($type $*)"
+  "$root/scripts/build.sh" "$dir" "$type" "$@"
+  echo "== Testing $dir"
+  ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+}
+
+run_suite "$root/build/test" RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite "$root/build/sanitize" Debug -DINKWORKS_SANITIZE=ON -DINKWORKS_BUILD_BENCH=OFF
+echo "All tests passed."
