@@ -1,0 +1,126 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+std::optional<int> parsePositive(const std::string& text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "WxH", both positive.
+bool parseSize(const std::string& text, CommandLine& options) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) {
+    return false;
+  }
+  auto width = parsePositive(text.substr(0, x));
+  auto height = parsePositive(text.substr(x + 1));
+  if (!width || !height) {
+    return false;
+  }
+  options.width = *width;
+  options.height = *height;
+  return true;
+}
+
+// "N:FILE", N a positive frame number.
+bool parseCapture(const std::string& text, CommandLine& options) {
+  size_t colon = text.find(':');
+  if (colon == std::string::npos || colon + 1 == text.size()) {
+    return false;
+  }
+  auto frame = parsePositive(text.substr(0, colon));
+  if (!frame) {
+    return false;
+  }
+  options.captures.push_back({*frame, text.substr(colon + 1)});
+  return true;
+}
+
+using ValueOption = std::function<bool(const std::string&, CommandLine&)>;
+
+const std::map<std::string, ValueOption>& valueOptions() {
+  static const std::map<std::string, ValueOption> table = {
+      {"--scene",
+       [](const std::string& v, CommandLine& o) {
+         o.scene = v;
+         return !v.empty();
+       }},
+      {"--data-dir",
+       [](const std::string& v, CommandLine& o) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
+      {"--resources",
+       [](const std::string& v, CommandLine& o) {
+         o.resources = v;
+         return !v.empty();
+       }},
+      {"--size", parseSize},
+      {"--frames",
+       [](const std::string& v, CommandLine& o) {
+         o.frames = parsePositive(v);
+         return o.frames.has_value();
+       }},
+      {"--input",
+       [](const std::string& v, CommandLine& o) {
+         o.input = v;
+         return !v.empty();
+       }},
+      {"--capture", parseCapture},
+  };
+  return table;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (argument == "--headless") {
+      options.headless = true;
+      continue;
+    }
+    auto option = valueOptions().find(argument);
+    if (option == valueOptions().end()) {
+      return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
+    }
+    if (i + 1 == arguments.size()) {
+      return {std::nullopt, argument + " needs a value (see --help)"};
+    }
+    const std::string& value = arguments[++i];
+    if (!option->second(value, options)) {
+      return {std::nullopt, "bad value '" + value + "' for " + argument + " (see --help)"};
+    }
+  }
+  return {options, ""};
+}
+
+std::string usage() {
+  return "Usage: inkworks [options]\n"
+         "  --scene NAME       scene to open first (default Sandbox)\n"
+         "  --headless         run without a window or sound card; prints a JSON summary\n"
+         "  --size WxH         size of the picture in pixels (default 540x960)\n"
+         "  --frames N         stop after N frames (headless default 600)\n"
+         "  --input FILE       scripted pointer: lines 'FRAME press|hold|release X Y'\n"
+         "  --capture N:FILE   write the picture of frame N as a PNG (repeatable)\n"
+         "  --data-dir DIR     folder for saves and pictures (also INKWORKS_DATA_DIR)\n"
+         "  --resources DIR    resource folder (default: the game's assets)\n"
+         "  --help             this text\n";
+}
+
+}  // namespace app

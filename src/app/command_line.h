@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Capture {
+  int frame;
+  std::filesystem::path file;
+};
+
+struct CommandLine {
+  std::string scene = "Sandbox";
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> resources;
+  bool headless = false;
+  int width = 540;
+  int height = 960;
+  // Headless runs stop after this many frames; windowed runs when given.
+  std::optional<int> frames;
+  std::optional<std::filesystem::path> input;
+  std::vector<Capture> captures;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<CommandLine> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  auto result = parseCommandLine({"--headless", "--scene", "GameScene", "--size", "270x480",
+                                  "--frames", "300", "--input", "in.txt", "--capture", "5:a.png",
+                                  "--capture", "10:b.png", "--data-dir", "d", "--resources", "r"});
+  ASSERT_TRUE(result.options) << result.error;
+  const CommandLine& o = *result.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.scene, "GameScene");
+  EXPECT_EQ(o.width, 270);
+  EXPECT_EQ(o.height, 480);
+  EXPECT_EQ(o.frames, 300);
+  EXPECT_EQ(o.input, "in.txt");
+  ASSERT_EQ(o.captures.size(), 2u);
+  EXPECT_EQ(o.captures[1].frame, 10);
+  EXPECT_EQ(o.captures[1].file, "b.png");
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.resources, "r");
+}
+
+TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-3"}, "bad value '-3' for --frames"},
+      {{"--size", "540"}, "bad value '540' for --size"},
+      {{"--size", "0x960"}, "bad value '0x960' for --size"},
+      {{"--capture", "x:file.png"}, "bad value 'x:file.png' for --capture"},
+      {{"--capture", "5:"}, "bad value '5:' for --capture"},
+  };
+  for (const Case& c : cases) {
+    auto result = parseCommandLine(c.arguments);
+    EXPECT_FALSE(result.options) << c.arguments[0];
+    EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+  }
+}
+
+}  // namespace
+}  // namespace app
