@@ -1,0 +1,73 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace platform {
+
+class Collider2D;
+class Entity;
+class PhysicsWorld;
+class Transform;
+
+inline b2Vec2 toB2(Vector2 v) {
+  return {v.x, v.y};
+}
+inline Vector2 fromB2(const b2Vec2& v) {
+  return {v.x, v.y};
+}
+inline b2BodyType toB2(BodyType type) {
+  switch (type) {
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      break;
+  }
+  return b2_staticBody;
+}
+
+// One collider's share of a body: its fixtures, and the hierarchy stamp between the collider
+// and the body entity they were built at.
+struct ColliderPart {
+  Collider2D* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, at hand for the per-step check
+  std::vector<b2Fixture*> fixtures;
+  uint64_t builtStamp = 0;
+};
+
+// A Box2D body and the entity it moves: a Rigidbody2D's, or the static body of a collider
+// that has no Rigidbody2D above it.
+struct PhysicsBody {
+  PhysicsWorld* owner = nullptr;
+  b2Body* body = nullptr;
+  Entity* entity = nullptr;
+  Rigidbody2D* rigidbody = nullptr;  // none for a lone collider's body
+  std::vector<ColliderPart> parts;
+  // What body and transform last agreed on, so game moves are told from our own writes.
+  uint64_t poseStamp = 0;
+  Vector2 syncedPosition;
+  float syncedAngle = 0;  // degrees, unwrapped as Box2D keeps it
+  Vector3 builtScale{1, 1, 1};
+  float shapeMass = 0;  // the colliders' area x density
+
+  ColliderPart* findPart(const Collider2D& collider);
+  // Sets the body's mass from its fixtures and its Rigidbody2D's mass settings.
+  void applyMass();
+};
+
+// The newest change stamp from this transform up to its root: it rises whenever any of them
+// changes, since stamps come from one rising counter.
+uint64_t hierarchyStamp(const Transform& transform);
+// The same over the transforms from `from` up to, not including, `ancestor`; nothing when
+// `ancestor` is not above `from` (or is `from` itself, which gives 0).
+std::optional<uint64_t> stampBelow(const Transform& from, const Transform& ancestor);
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/physics/rigidbody2d.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/physics/box2d/physics_body.h"
+#include "platform/physics/box2d/physics_world.h"
+#include "platform/physics/physics2d.h"
+
+namespace platform {
+namespace {
+
+// Box2D treats a mass of zero or less as 1; a tiny floor keeps the meaning of small masses.
+constexpr float kMinMass = 1e-4f;
+
+}  // namespace
+
+void Rigidbody2D::onEnable() {
+  Physics2D* physics = Physics2D::current();
+  if (!physics) {
+    if (!warnedNoPhysics_) {
+      warnedNoPhysics_ = true;
+      log::warning("The Rigidbody2D of '" + entity().name() +
+                   "' has no physics: no Physics2D system runs.");
+    }
+    return;
+  }
+  physics->backend().addRigidbody(*this);
+}
+
+void Rigidbody2D::onDisable() {
+  if (body_) {
+    body_->owner->removeRigidbody(*this);
+  }
+}
+
+void Rigidbody2D::rememberMotion() {
+  velocity_ = velocity();
+  angularVelocity_ = angularVelocity();
+}
+
+Vector2 Rigidbody2D::takeForce() {
+  return std::exchange(pendingForce_, Vector2{});
+}
+
+void Rigidbody2D::setBodyType(BodyType type) {
+  bodyType_ = type;
+  if (body_) {
+    body_->body->SetType(toB2(type));
+    body_->applyMass();
+  }
+}
+
+void Rigidbody2D::setSimulated(bool simulated) {
+  simulated_ = simulated;
+  if (body_) {
+    body_->body->SetEnabled(simulated);
+  }
+}
+
+void Rigidbody2D::setUseAutoMass(bool useAutoMass) {
+  useAutoMass_ = useAutoMass;
+  if (body_) {
+    body_->applyMass();
+  }
+}
+
+float Rigidbody2D::mass() const {
+  if (useAutoMass_) {
+    return body_ ? body_->shapeMass : 0.0f;
+  }
+  return mass_;
+}
+
+void Rigidbody2D::setMass(float mass) {
+  mass_ = std::max(mass, kMinMass);
+  if (body_) {
+    body_->applyMass();
+  }
+}
+
+Vector2 Rigidbody2D::velocity() const {
+  return body_ ? fromB2(body_->body->GetLinearVelocity()) : velocity_;
+}
+
+void Rigidbody2D::setVelocity(Vector2 velocity) {
+  velocity_ = velocity;
+  if (body_) {
+    body_->body->SetLinearVelocity(toB2(velocity));
+  }
+}
+
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? body_->body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  angularVelocity_ = degreesPerSecond;
+  if (body_) {
+    body_->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  }
+}
+
+void Rigidbody2D::setGravityScale(float scale) {
+  gravityScale_ = scale;
+  if (body_) {
+    body_->body->SetGravityScale(scale);
+  }
+}
+
+void Rigidbody2D::setLinearDrag(float drag) {
+  linearDrag_ = drag;
+  if (body_) {
+    body_->body->SetLinearDamping(drag);
+  }
+}
+
+void Rigidbody2D::setAngularDrag(float drag) {
+  angularDrag_ = drag;
+  if (body_) {
+    body_->body->SetAngularDamping(drag);
+  }
+}
+
+void Rigidbody2D::setFreezeRotation(bool freeze) {
+  freezeRotation_ = freeze;
+  if (body_) {
+    body_->body->SetFixedRotation(freeze);
+    body_->applyMass();
+  }
+}
+
+void Rigidbody2D::setAllowSleep(bool allow) {
+  allowSleep_ = allow;
+  if (body_) {
+    body_->body->SetSleepingAllowed(allow);
+  }
+}
+
+void Rigidbody2D::addForce(Vector2 force) {
+  pendingForce_ += force;
+}
+
+bool Rigidbody2D::isAwake() const {
+  return body_ && body_->body->IsAwake();
+}
+
+void Rigidbody2D::wakeUp() {
+  if (body_) {
+    body_->body->SetAwake(true);
+  }
+}
+
+}  // namespace platform
