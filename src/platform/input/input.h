@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace platform {
+
+// The pointer and back button in the current frame, kept by the InputSystem.
+struct InputState {
+  bool pressed = false;
+  bool held = false;
+  bool released = false;
+  bool back = false;
+  bool down = false;  // carries over to the next frame
+  Vector2 position;
+};
+
+// The player's input as game code reads it: the pointer is the finger on the phone and the left
+// mouse button on the desktop; back is the phone's back button, Esc on the desktop. Without an
+// InputSystem everything is false and the position (0, 0).
+class Input {
+ public:
+  // Went down this frame.
+  static bool pointerPressed();
+  // Down this frame, the press frame included.
+  static bool pointerHeld();
+  // Went up this frame.
+  static bool pointerReleased();
+  // Reference-screen pixels, bottom-left origin; the last known place while up.
+  static Vector2 pointerPosition();
+  static bool backPressed();
+
+  // The InputSystem publishes its state here; nullptr when none runs.
+  static void bind(const InputState* state);
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/input/scripted_pointer.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kLineForm = "FRAME press|hold|release X Y, or FRAME back";
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> found;
+  size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(" \t\r", at);
+    if (at == std::string_view::npos) {
+      return found;
+    }
+    size_t end = line.find_first_of(" \t\r", at);
+    found.push_back(line.substr(at, end == std::string_view::npos ? end : end - at));
+    at = end;
+  }
+}
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& value) {
+  auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return failure == std::errc() && end == text.data() + text.size();
+}
+
+// Adds the event a line describes; returns what is wrong with the line, if anything.
+std::optional<std::string> addLine(std::string_view line, ScriptedPointer& script) {
+  std::vector<std::string_view> parts = words(line.substr(0, line.find('#')));
+  if (parts.empty()) {
+    return std::nullopt;
+  }
+  uint64_t frame = 0;
+  if (!parseNumber(parts[0], frame) || frame == 0) {
+    return "the frame must be a whole number from 1, not '" + std::string(parts[0]) + "'";
+  }
+  std::string_view kind = parts.size() > 1 ? parts[1] : std::string_view();
+  if (kind == "back") {
+    if (parts.size() != 2) {
+      return std::string("'back' takes no position");
+    }
+    script.back(frame);
+    return std::nullopt;
+  }
+  if (kind != "press" && kind != "hold" && kind != "release") {
+    return "expected " + std::string(kLineForm);
+  }
+  float x = 0;
+  float y = 0;
+  if (parts.size() != 4 || !parseNumber(parts[2], x) || !parseNumber(parts[3], y)) {
+    return "'" + std::string(kind) + "' needs a position X Y in reference pixels";
+  }
+  if (kind == "press") {
+    script.press(frame, x, y);
+  } else if (kind == "hold") {
+    script.hold(frame, x, y);
+  } else {
+    script.release(frame, x, y);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScriptedPointer> ScriptedPointer::parse(std::string_view text, std::string* error) {
+  ScriptedPointer script;
+  size_t lineNumber = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    ++lineNumber;
+    if (std::optional<std::string> problem = addLine(line, script)) {
+      if (error) {
+        *error = "line " + std::to_string(lineNumber) + ": " + *problem + " (got '" +
+                 std::string(line.substr(0, line.find_last_not_of(" \t\r") + 1)) + "')";
+      }
+      return std::nullopt;
+    }
+    if (end == std::string_view::npos) {
+      break;
+    }
+    start = end + 1;
+  }
+  return script;
+}
+
+std::optional<ScriptedPointer> ScriptedPointer::loadFile(const std::filesystem::path& path,
+                                                         std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    if (error) {
+      *error = "cannot read the input script " + path.string();
+    }
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string problem;
+  auto script = parse(text.str(), &problem);
+  if (!script && error) {
+    *error = path.string() + " " + problem;
+  }
+  return script;
+}
+
+void ScriptedPointer::poll(uint64_t frame, std::vector<InputEvent>& events) {
+  auto [first, last] = events_.equal_range(frame);
+  for (auto it = first; it != last; ++it) {
+    events.push_back(it->second);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include "platform/render/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+Rect around(Vector2 centre, Vector2 halfSize) {
+  return {centre.x - halfSize.x, centre.y - halfSize.y, halfSize.x * 2, halfSize.y * 2};
+}
+
+float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+  Vector2 ab = b - a;
+  float lengthSquared = ab.sqrLength();
+  float t = lengthSquared > 0 ? std::clamp(Vector2::dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0;
+  return (p - (a + ab * t)).length();
+}
+
+// Negative inside a box of these half sizes with rounded corners, centred on the origin.
+float roundedBoxDistance(Vector2 p, Vector2 halfSize, float radius) {
+  Vector2 q{std::abs(p.x) - halfSize.x + radius, std::abs(p.y) - halfSize.y + radius};
+  Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+  return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Color background) : image_(width, height, background) {}
+
+void Canvas::fill(Color color) {
+  image_ = Image(image_.width, image_.height, color);
+}
+
+template <class SignedDistance>
+void Canvas::paint(Rect bounds, Color color, SignedDistance distance) {
+  // One pixel of margin holds the soft edge.
+  int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
+  int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
+  int x1 = std::min(image_.width, static_cast<int>(std::ceil(bounds.x + bounds.width)) + 1);
+  int y1 = std::min(image_.height, static_cast<int>(std::ceil(bounds.y + bounds.height)) + 1);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      // A pixel is about as covered as the edge is less than half a pixel outside its centre.
+      float coverage = clamp01(0.5f - distance(centre));
+      if (coverage > 0) {
+        blend(x, y, color, coverage);
+      }
+    }
+  }
+}
+
+void Canvas::blend(int x, int y, Color color, float coverage) {
+  Color under = image_.pixel(x, y);
+  float alpha = color.a * coverage;
+  float outAlpha = alpha + under.a * (1 - alpha);
+  if (outAlpha <= 0) {
+    return;
+  }
+  auto mix = [&](float top, float bottom) {
+    return (top * alpha + bottom * under.a * (1 - alpha)) / outAlpha;
+  };
+  image_.setPixel(x, y,
+                  {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outAlpha});
+}
+
+void Canvas::fillRect(Rect area, Color color) {
+  fillRoundedRect(area, 0, color);
+}
+
+void Canvas::fillRoundedRect(Rect area, float cornerRadius, Color color) {
+  Vector2 half{area.width / 2, area.height / 2};
+  Vector2 centre{area.x + half.x, area.y + half.y};
+  float radius = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
+  paint(area, color, [=](Vector2 p) { return roundedBoxDistance(p - centre, half, radius); });
+}
+
+void Canvas::fillCircle(Vector2 centre, float radius, Color color) {
+  paint(around(centre, {radius, radius}), color,
+        [=](Vector2 p) { return (p - centre).length() - radius; });
+}
+
+void Canvas::fillEllipse(Vector2 centre, Vector2 radii, Color color) {
+  if (radii.x <= 0 || radii.y <= 0) {
+    return;
+  }
+  paint(around(centre, radii), color, [=](Vector2 p) {
+    // The implicit distance divided by its gradient: close to the true distance near the edge.
+    Vector2 d = p - centre;
+    float k0 = Vector2{d.x / radii.x, d.y / radii.y}.length();
+    float k1 = Vector2{d.x / (radii.x * radii.x), d.y / (radii.y * radii.y)}.length();
+    return k1 > 0 ? k0 * (k0 - 1) / k1 : -std::min(radii.x, radii.y);
+  });
+}
+
+void Canvas::strokeCircle(Vector2 centre, float radius, float thickness, Color color) {
+  float reach = radius + thickness / 2;
+  paint(around(centre, {reach, reach}), color,
+        [=](Vector2 p) { return std::abs((p - centre).length() - radius) - thickness / 2; });
+}
+
+void Canvas::strokeArc(Vector2 centre, float radius, float fromDegrees, float toDegrees,
+                       float thickness, Color color) {
+  float from = fromDegrees * kDegToRad;
+  float sweep = std::clamp((toDegrees - fromDegrees) * kDegToRad, 0.0f, 2 * kPi);
+  Vector2 start = centre + Vector2{std::cos(from), std::sin(from)} * radius;
+  Vector2 end = centre + Vector2{std::cos(from + sweep), std::sin(from + sweep)} * radius;
+  float reach = radius + thickness / 2;
+  paint(around(centre, {reach, reach}), color, [=](Vector2 p) {
+    Vector2 d = p - centre;
+    float angle = std::atan2(d.y, d.x) - from;
+    angle -= 2 * kPi * std::floor(angle / (2 * kPi));
+    float onArc = angle <= sweep ? std::abs(d.length() - radius)
+                                 : std::min((p - start).length(), (p - end).length());
+    return onArc - thickness / 2;
+  });
+}
+
+void Canvas::drawLine(Vector2 from, Vector2 to, float thickness, Color color) {
+  float half = thickness / 2;
+  Rect bounds{std::min(from.x, to.x) - half, std::min(from.y, to.y) - half,
+              std::abs(to.x - from.x) + thickness, std::abs(to.y - from.y) + thickness};
+  paint(bounds, color, [=](Vector2 p) { return segmentDistance(p, from, to) - half; });
+}
+
+void Canvas::fillPolygon(std::span<const Vector2> corners, Color color) {
+  if (corners.size() < 3) {
+    return;
+  }
+  Vector2 low = corners[0];
+  Vector2 high = corners[0];
+  for (Vector2 c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+  }
+  paint({low.x, low.y, high.x - low.x, high.y - low.y}, color, [corners](Vector2 p) {
+    float nearest = std::numeric_limits<float>::max();
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+      Vector2 a = corners[i];
+      Vector2 b = corners[j];
+      nearest = std::min(nearest, segmentDistance(p, a, b));
+      // Even-odd crossing of a ray towards +x.
+      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+        inside = !inside;
+      }
+    }
+    return inside ? -nearest : nearest;
+  });
+}
+
+}  // namespace platform

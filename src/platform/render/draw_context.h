@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/math.h"
+#include "platform/render/mesh.h"
+#include "platform/render/sprite.h"
+#include "platform/render/view.h"
+
+namespace platform {
+
+class GraphicsDevice;
+class RenderTarget;
+
+struct SpritePlacement {
+  Vector2 position;        // where the sprite's pivot goes
+  Vector2 size;            // in units; a negative side mirrors the picture about the pivot
+  float angleDegrees = 0;  // counter-clockwise, about the pivot
+  Color tint;
+};
+
+// One drawing pass into a render target: the world and the screen overlays draw through it.
+// Positions are in the units of the current view; everything but clear() is clipped to the
+// picture (the letterboxed reference screen) so nothing lands in the bars.
+class DrawContext {
+ public:
+  explicit DrawContext(RenderTarget& target);
+  // Points the device back at its default target.
+  ~DrawContext();
+  DrawContext(const DrawContext&) = delete;
+  DrawContext& operator=(const DrawContext&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // In target pixels, top-left origin.
+  Rect picture() const { return picture_; }
+
+  const View& view() const { return view_; }
+  void setView(const View& view) { view_ = view; }
+  // One target pixel, in units of the current view.
+  float pixelSize() const { return view_.pixelSize(); }
+
+  // The whole target, bars included.
+  void clear(Color color);
+  void fillPicture(Color color);
+  // (x, y) is the bottom-left corner.
+  void fillRect(Rect area, Color color);
+  void drawMesh(const Mesh& mesh);
+  void drawSprite(const std::shared_ptr<const Sprite>& sprite, const SpritePlacement& placement);
+
+ private:
+  GraphicsDevice& device_;
+  bool active_;  // false when the target could not be made: every draw is skipped
+  int width_;
+  int height_;
+  Rect picture_;
+  View view_;
+};
+
+}  // namespace platform

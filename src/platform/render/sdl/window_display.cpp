@@ -1,0 +1,84 @@
+#include "platform/render/sdl/window_display.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/render/render_target.h"
+#include "platform/render/sdl/target_texture.h"
+
+namespace platform {
+namespace {
+
+constexpr Uint32 kAccelerated =
+    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+constexpr Uint32 kSoftware = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+
+}  // namespace
+
+std::unique_ptr<WindowDisplay> WindowDisplay::create(const DisplayOptions& options,
+                                                     std::string* error) {
+  auto fail = [error](const std::string& what) -> std::unique_ptr<WindowDisplay> {
+    if (error) {
+      *error = what + ": " + SDL_GetError();
+    }
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return fail("Cannot open a window (no display?)");
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       std::max(options.width, 1), std::max(options.height, 1),
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    auto result = fail("Cannot open a window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return result;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kAccelerated);
+  if (!renderer) {
+    log::info(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, kSoftware);
+  }
+  if (!renderer) {
+    auto result = fail("Cannot draw in the window");
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return result;
+  }
+  return std::unique_ptr<WindowDisplay>(new WindowDisplay(window, renderer));
+}
+
+WindowDisplay::WindowDisplay(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), device_(std::make_unique<GraphicsDevice>(renderer)) {}
+
+WindowDisplay::~WindowDisplay() {
+  device_.reset();  // its textures belong to the renderer
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int WindowDisplay::outputWidth() const {
+  int width = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+  return width;
+}
+
+int WindowDisplay::outputHeight() const {
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, nullptr, &height);
+  return height;
+}
+
+void WindowDisplay::present(const RenderTarget& frame) {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (frame.valid()) {
+    SDL_RenderCopy(renderer_, frame.texture().texture(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/render/sprite.h"
+
+namespace platform {
+
+Sprite::Sprite(Image image, float pixelsPerUnit, Vector2 pivot)
+    : image_(std::move(image)),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit),
+      pivot_(pivot) {}
+
+std::shared_ptr<const Sprite> Sprite::fromImage(Image image, float pixelsPerUnit, Vector2 pivot) {
+  return std::shared_ptr<const Sprite>(new Sprite(std::move(image), pixelsPerUnit, pivot));
+}
+
+std::shared_ptr<const Sprite> Sprite::loadFile(const std::filesystem::path& path,
+                                               float pixelsPerUnit, Vector2 pivot,
+                                               std::string* error) {
+  std::optional<Image> image = loadImageFile(path, error);
+  if (!image) {
+    return nullptr;
+  }
+  return fromImage(std::move(*image), pixelsPerUnit, pivot);
+}
+
+Vector2 Sprite::size() const {
+  return {static_cast<float>(width()) / pixelsPerUnit_,
+          static_cast<float>(height()) / pixelsPerUnit_};
+}
+
+}  // namespace platform
