@@ -49,7 +49,7 @@ int toMixerVolume(float volume) {
 
 }  // namespace
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice(Output output) {
   if (currentDevice != nullptr) {
     log::error("AudioDevice: another device is open; this one stays closed.");
     return;
@@ -58,7 +58,15 @@ AudioDevice::AudioDevice() {
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     log::warning(std::string("AudioDevice: OGG files cannot be decoded: ") + Mix_GetError());
   }
+  if (output == Output::Silent) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    fellBackToDummy_ = true;
+  }
   std::string failure = openMixer();
+  if (!failure.empty() && output == Output::Silent) {
+    log::error("AudioDevice: the dummy driver did not open (" + failure + "); sounds are off.");
+    return;
+  }
   if (!failure.empty()) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     fellBackToDummy_ = true;

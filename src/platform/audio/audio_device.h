@@ -28,7 +28,10 @@ class AudioDevice {
  public:
   static constexpr int kMixerChannels = 32;
 
-  AudioDevice();
+  // Silent opens SDL's dummy driver straight away: headless runs make no sound and need no card.
+  enum class Output { Speakers, Silent };
+
+  explicit AudioDevice(Output output = Output::Speakers);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

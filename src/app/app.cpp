@@ -1,0 +1,137 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "app/scene_registry.h"
+#include "app/scripted_window_input.h"
+#include "platform/audio/audio_device.h"
+#include "platform/core/engine.h"
+#include "platform/core/json.h"
+#include "platform/core/run_report.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_pointer.h"
+#include "platform/input/window_input.h"
+#include "platform/physics/physics2d.h"
+#include "platform/render/display.h"
+#include "platform/render/image.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/storage.h"
+
+namespace app {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitBadOptions = 2;
+constexpr int kDefaultHeadlessFrames = 600;
+constexpr std::chrono::duration<double> kWindowFrame{1.0 / 60.0};
+
+void complain(const std::string& message) {
+  std::cerr << "inkworks: " << message << "\n";
+}
+
+// The pointer's source: a script when one is given, else the window's mouse, else nothing.
+std::unique_ptr<platform::InputSource> makeInput(const CommandLine& options, std::string& error) {
+  std::optional<platform::ScriptedPointer> script;
+  if (options.input) {
+    script = platform::ScriptedPointer::loadFile(*options.input, &error);
+    if (!script) {
+      return nullptr;
+    }
+  }
+  if (options.headless) {
+    return std::make_unique<platform::ScriptedPointer>(
+        script.value_or(platform::ScriptedPointer{}));
+  }
+  if (script) {
+    return std::make_unique<ScriptedWindowInput>(std::move(*script));
+  }
+  return std::make_unique<platform::WindowInput>();
+}
+
+// Writes the pictures asked of the frame just run; false if one could not be written.
+bool writeCaptures(const CommandLine& options, int frame, const platform::Renderer& renderer) {
+  bool allWritten = true;
+  for (const Capture& capture : options.captures) {
+    if (capture.frame != frame) {
+      continue;
+    }
+    std::string error;
+    if (!platform::savePng(renderer.captureScreen(), capture.file, &error)) {
+      complain("could not write the picture of frame " + std::to_string(frame) + " to " +
+               capture.file.string() + ": " + error);
+      allWritten = false;
+    }
+  }
+  return allWritten;
+}
+
+void printSummary(const platform::Engine& engine, int frames) {
+  platform::Json summary = {{"scene", engine.activeSceneName()}, {"frames", frames}};
+  for (const auto& [key, value] : platform::RunReport::fields().items()) {
+    summary[key] = value;
+  }
+  std::cout << summary.dump() << std::endl;
+}
+
+}  // namespace
+
+int run(const CommandLine& options) {
+  auto dataFolder = platform::resolveDataFolder(options.dataDir);
+  if (!dataFolder) {
+    complain("no usable data folder (see the line above); give one with --data-dir");
+    return kExitFailure;
+  }
+  platform::Storage storage(*dataFolder, options.resources.value_or(INKWORKS_DEFAULT_RESOURCES));
+
+  std::string error;
+  auto input = makeInput(options, error);
+  if (!input) {
+    complain(error);
+    return kExitBadOptions;
+  }
+  auto display = platform::createDisplay(
+      {.headless = options.headless, .width = options.width, .height = options.height}, &error);
+  if (!display) {
+    complain(error + (options.headless ? "" : " (try --headless)"));
+    return kExitFailure;
+  }
+  platform::AudioDevice audio(options.headless ? platform::AudioDevice::Output::Silent
+                                               : platform::AudioDevice::Output::Speakers);
+
+  platform::Engine engine({.fixedFrameTime = options.headless});
+  engine.addSystem(std::make_unique<platform::InputSystem>(std::move(input)));
+  engine.addSystem(std::make_unique<platform::Physics2D>());
+  auto& renderer = engine.addSystem(std::make_unique<platform::Renderer>(std::move(display)));
+  registerScenes(engine);
+  platform::RunReport::clear();
+  if (!engine.loadSceneNow(options.scene)) {
+    complain("there is no scene named '" + options.scene + "'");
+    return kExitBadOptions;
+  }
+
+  const int frameLimit = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : 0);
+  bool capturesWritten = true;
+  int frames = 0;
+  auto last = std::chrono::steady_clock::now();
+  while (!engine.quitRequested() && (frameLimit == 0 || frames < frameLimit)) {
+    auto now = std::chrono::steady_clock::now();
+    engine.runFrame(std::chrono::duration<double>(now - last).count());
+    last = now;
+    ++frames;
+    capturesWritten = writeCaptures(options, frames, renderer) && capturesWritten;
+    if (!options.headless) {
+      // Without vertical sync the window would spin; a phone shows 60 frames a second.
+      std::this_thread::sleep_until(now + kWindowFrame);
+    }
+  }
+  if (options.headless) {
+    printSummary(engine, frames);
+  }
+  return capturesWritten ? 0 : kExitFailure;
+}
+
+}  // namespace app
