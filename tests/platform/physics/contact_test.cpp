@@ -85,18 +85,20 @@ TEST_F(ContactTest, DeliveredAfterTheStepWithTransformsWritten) {
 }
 
 TEST_F(ContactTest, PartyDestroyedByTheFirstHandlerIsSkipped) {
-  std::vector<ContactLog*> logs;
+  // Counted outside the logs: the destroyed party's log is freed at the end of its frame.
+  int enters = 0;
   for (auto [name, height] : {std::pair{"Low", 0.0f}, std::pair{"High", 1.05f}}) {
     Rigidbody2D& body = dynamicBox(name, {0, height});
     body.setGravityScale(name == std::string("Low") ? 0.0f : 1.0f);
-    logs.push_back(&body.entity().addComponent<ContactLog>());
-    logs.back()->onEnter = [](ContactLog& self, const Collision2D& collision) {
+    body.entity().addComponent<ContactLog>().onEnter = [&enters](ContactLog& self,
+                                                                 const Collision2D& collision) {
+      ++enters;
       self.world().destroyImmediate(*collision.other);
     };
   }
   engine.runFrames(30);
   // Whichever party heard first destroyed the other, which then heard nothing.
-  EXPECT_EQ(logs[0]->count("enter") + logs[1]->count("enter"), 1);
+  EXPECT_EQ(enters, 1);
   EXPECT_EQ(physics.bodyCount(), 1u);
 }
 
