@@ -60,7 +60,7 @@ void LineRenderer::buildStroke() {
               : stroke_.size() > 1 ? static_cast<float>(i) / static_cast<float>(stroke_.size() - 1)
                                    : 0.0f;
     stroke_[i].width = lerp(startWidth_, endWidth_, t);
-    stroke_[i].color = multiply(mix(startColor_, endColor_, t), materialColor_);
+    stroke_[i].color = multiply(mix(startColor_, endColor_, t), material_->color);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderable.h"
 
@@ -11,8 +13,9 @@ namespace platform {
 
 // Draws a polyline with round joins and caps, as a drawn stroke looks. Points are in the
 // entity's local space unless useWorldSpace; widths (world units, not scaled by the transform)
-// and colours blend from start to end along the line's length. materialColor multiplies every
-// colour: it is where a pen's colour goes.
+// and colours blend from start to end along the line's length. The material's colour multiplies
+// every colour: it is where a pen's colour goes. Each renderer has a material of its own until
+// it is given a shared one.
 class LineRenderer : public Renderable {
  public:
   static constexpr float kDefaultWidth = 0.1f;
@@ -40,8 +43,14 @@ class LineRenderer : public Renderable {
   void setStartColor(Color color) { startColor_ = color; }
   void setEndColor(Color color) { endColor_ = color; }
   void setColor(Color color) { startColor_ = endColor_ = color; }
-  Color materialColor() const { return materialColor_; }
-  void setMaterialColor(Color color) { materialColor_ = color; }
+  Color materialColor() const { return material_->color; }
+  // Changes the material, and so every renderer sharing it.
+  void setMaterialColor(Color color) { material_->color = color; }
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  // A null material gives the renderer a fresh one of its own.
+  void setSharedMaterial(std::shared_ptr<Material> material) {
+    material_ = material ? std::move(material) : std::make_shared<Material>();
+  }
 
  private:
   void draw(DrawContext& context) override;
@@ -53,7 +62,7 @@ class LineRenderer : public Renderable {
   float endWidth_ = kDefaultWidth;
   Color startColor_;
   Color endColor_;
-  Color materialColor_;
+  std::shared_ptr<Material> material_ = std::make_shared<Material>();
   // Reused every frame.
   std::vector<StrokePoint> stroke_;
   Mesh mesh_;

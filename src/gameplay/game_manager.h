@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gameplay/game_state.h"
+#include "platform/core/component.h"
+#include "platform/core/entity_template.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "playerdata/game_event.h"
+
+namespace platform {
+class BoxCollider2D;
+class Entity;
+class LineRenderer;
+class Rigidbody2D;
+struct Material;
+}  // namespace platform
+
+class Qoz_BAUT_Pen;
+
+namespace Inkworks {
+
+struct LevelData;
+class LevelManager;
+class ObstacleManager;
+
+// The play session: builds the selected level, runs the drawing input, hears the characters'
+// reports, ends the level as won or lost and announces it. One per scene visit; the selected
+// level and the event subscriptions are static and outlive it.
+class GameManager : public platform::Component {
+ public:
+  static constexpr std::string_view LAST_SELECTED_LEVEL_KEY = "LAST_SELECTED_LEVEL";
+  // The end picture is this many pixels tall; its width follows the screen's aspect.
+  static constexpr int kScreenshotHeight = 260;
+  static constexpr float kLineWidth = 0.1f;
+  static constexpr int kLineSortingOrder = 10;
+
+  // (newState, oldState) on every change of the state.
+  static inline GameEvent<GameState, GameState> GameStateChanged;
+  // (isWin, isFirstWin) once per level in GameplayMode.
+  static inline GameEvent<bool, bool> GameEnded;
+  // The selected level as last read or set; -1 until the save store was read.
+  static inline int levelLoaded = -1;
+
+  static int LevelLoaded();
+  static void SetLevelLoaded(int level);
+  // The save key counting the hints bought for a level: "Lvl: 12 HintUsed".
+  static std::string HintUsedKey(int level);
+  // Score per second of ink left at a win.
+  static int ScoreFactor(bool firstWin, bool hintUsed);
+
+  // Set with the scene.
+  platform::Ref<ObstacleManager> obstacleManager;
+  std::vector<platform::Ref<platform::EntityTemplate>> theBallsPrefab;
+  platform::Ref<platform::EntityTemplate> hintPrefab;
+  platform::Ref<platform::EntityTemplate> explores;
+  platform::Ref<platform::EntityTemplate> winning;
+  bool gameOver = false;
+  bool win = false;
+  Mode mode = Mode::LevelEditorMode;
+  std::string failedScreenshotName = "failedLevel.png";
+  platform::Color lineColor;
+  std::shared_ptr<platform::Material> lineMaterial;
+  int heartsPerHint = 1;
+  int heartsPerRetry = 1;
+  int heartsPerWin = 0;
+
+  // Run time.
+  platform::Ref<LevelManager> levelManager;
+  std::vector<platform::Ref<platform::Entity>> listLine;
+  std::vector<platform::Vector2> listPoint;
+  platform::Ref<platform::Entity> currentLine;
+  platform::Ref<platform::Entity> currentColliderObject;
+  platform::Ref<platform::Entity> hintTemp;
+  std::vector<platform::Ref<platform::Rigidbody2D>> ballsRB;
+  bool stopHolding = false;
+  bool allowDrawing = true;
+  std::vector<platform::Ref<platform::Rigidbody2D>> listObstacleNonKinematic;
+  std::vector<platform::Ref<platform::Entity>> obstacles;
+  std::vector<platform::Ref<platform::Rigidbody2D>> allRBOnScreen;
+  platform::Ref<Qoz_BAUT_Pen> MyPen;
+
+  GameState gameState() const { return gameState_; }
+
+  void Menang();
+  void GameOver();
+  void StopAllPhysics();
+  void Restart();
+  bool CanRetry();
+  // Buying and placing the hint come with the hints; until then there is nothing to buy.
+  bool ShowHint();
+
+  struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize&) const = default;
+  };
+  // The end picture's size on a screen of this many pixels.
+  static PictureSize ScreenshotSize(int screenWidth, int screenHeight);
+  // Where the end picture of the level just ended is written.
+  std::string ScreenshotFileName() const;
+
+ private:
+  void start() override;
+  void update() override;
+
+  void SetGameState(GameState state);
+  void CreateLevel(const LevelData& level);
+
+  // Drawing (game_manager_drawing.cpp).
+  void HandlePointer();
+  void BeginStroke();
+  void CreateLine();
+  void DrawingLines();
+  bool SegmentIsBlocked(platform::Vector2 p0, platform::Vector2 p1) const;
+  void FinishLine();
+  // A hint shows only until the player starts to draw.
+  void HideHint();
+
+  // The end picture (game_manager_screenshot.cpp).
+  platform::Sequence CRTakeScreenshot();
+
+  GameState gameState_ = GameState::Prepare;
+  platform::LineRenderer* currentLineRenderer_ = nullptr;
+  platform::BoxCollider2D* currentCollider_ = nullptr;
+};
+
+}  // namespace Inkworks

@@ -1,0 +1,130 @@
+#include "gameplay/ball_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/particle_burst.h"
+#include "session_fixture.h"
+
+namespace Inkworks::test {
+namespace {
+
+using platform::BodyType;
+
+// The default view: x -2.8125..2.8125, y -5..5.
+Vector2 viewportToWorld(Vector2 viewport) {
+  return {-2.8125f + viewport.x * 5.625f, -5 + viewport.y * 10};
+}
+
+class BallControllerTest : public SessionFixture {
+ protected:
+  size_t bursts(const std::string& name) { return named(name).size(); }
+};
+
+struct ScreenEdgeCase {
+  const char* name;
+  Vector2 viewport;
+  bool dies;
+};
+
+class ScreenEdgeTest : public BallControllerTest,
+                       public ::testing::WithParamInterface<ScreenEdgeCase> {};
+
+TEST_P(ScreenEdgeTest, ACharacterPastTheSidesOrTheBottomDies) {
+  writeLevels({catAndMouse(1, {-1, 0}, {1, 0})});
+  GameManager& manager = startSession(1);
+  Vector2 at = viewportToWorld(GetParam().viewport);
+  character("Kucing").transform().setPosition({at.x, at.y, 0});
+  engine.runFrame();
+  EXPECT_EQ(manager.gameOver, GetParam().dies);
+  EXPECT_EQ(ended.size(), GetParam().dies ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ScreenEdgeTest,
+                         ::testing::Values(ScreenEdgeCase{"JustLeftLives", {-0.01f, 0.5f}, false},
+                                           ScreenEdgeCase{"FurtherLeftDies", {-0.02f, 0.5f}, true},
+                                           ScreenEdgeCase{"RightDies", {1.02f, 0.5f}, true},
+                                           ScreenEdgeCase{"BelowDies", {0.5f, -0.02f}, true},
+                                           ScreenEdgeCase{"AboveLives", {0.5f, 1.5f}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BallControllerTest, PartnersOfOneLayerWinOnceWithOneBurst) {
+  // Touching from the start: both report their meeting in the same step.
+  writeLevels({catAndMouse(1, {0, 0}, {0.79f, 0})});
+  GameManager& manager = startSession(1);
+  tap({0, 4});
+  engine.runFrames(6);
+  EXPECT_TRUE(manager.win);
+  EXPECT_EQ(ended, (std::vector<std::pair<bool, bool>>{{true, true}}));
+  ASSERT_EQ(bursts("winning"), 1u);
+  platform::Vector3 burst = named("winning")[0]->transform().position();
+  EXPECT_NEAR(burst.x, 0.395f, 0.02f);
+}
+
+TEST_F(BallControllerTest, TwoCharactersOfOneNameAndLayerWinToo) {
+  LevelData level = catAndMouse(1, {0, 0}, {0.79f, 0});
+  level.ballsName = {"Kucing", "Kucing"};
+  writeLevels({level});
+  GameManager& manager = startSession(1);
+  tap({0, 4});
+  engine.runFrames(6);
+  EXPECT_TRUE(manager.win);
+}
+
+TEST_F(BallControllerTest, AMouseTouchingACatOfAnotherLayerDies) {
+  writeLevels({catAndMouse(1, {0, 0}, {0.79f, 0})});
+  GameManager& manager = startSession(1);
+  character("Kucing").setLayer("Other");
+  tap({0, 4});
+  engine.runFrames(6);
+  EXPECT_TRUE(manager.gameOver);
+  EXPECT_FALSE(manager.win);
+  EXPECT_EQ(ended, (std::vector<std::pair<bool, bool>>{{false, false}}));
+  platform::Entity& mouse = character("Tikus");
+  EXPECT_FALSE(mouse.getComponent<platform::SpriteRenderer>()->enabled());
+  EXPECT_EQ(mouse.getComponent<platform::Rigidbody2D>()->bodyType(), BodyType::Kinematic);
+  EXPECT_TRUE(character("Kucing").getComponent<platform::SpriteRenderer>()->enabled())
+      << "the cat's own report changes nothing";
+  ASSERT_EQ(bursts("explores"), 1u);
+  EXPECT_EQ(named("explores")[0]->getComponent<platform::ParticleBurst>()->settings().startColor,
+            kCatTint)
+      << "the death burst takes the dying character's colour";
+}
+
+struct DeadlyCase {
+  const char* obstacle;
+  bool dies;
+};
+
+class DeadlyTest : public BallControllerTest, public ::testing::WithParamInterface<DeadlyCase> {};
+
+// The cat falls onto the obstacle just below it.
+TEST_P(DeadlyTest, DeadlyThingsKillByTheirTagAndKind) {
+  writeLevels({catAndMouse(1, {0, 0}, {2, 4}, {obstacle(GetParam().obstacle, {0, -1})})});
+  GameManager& manager = startSession(1);
+  tap({-2, 4});
+  engine.runFrames(40);
+  EXPECT_EQ(manager.gameOver, GetParam().dies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, DeadlyTest,
+                         ::testing::Values(DeadlyCase{"DeadZone", true},
+                                           DeadlyCase{"TaggedDeadZone", false},
+                                           DeadlyCase{"Spikes", true},
+                                           DeadlyCase{"DeadBlock", false},
+                                           DeadlyCase{"Wall", false}),
+                         [](const auto& info) { return std::string(info.param.obstacle); });
+
+TEST_F(BallControllerTest, NothingIsReportedAfterTheEnd) {
+  writeLevels({catAndMouse(1, {0, 0}, {0.79f, 0})});
+  GameManager& manager = startSession(1);
+  manager.GameOver();
+  ended.clear();
+  tap({0, 4});
+  character("Kucing").transform().setPosition({-9, 0, 0});
+  engine.runFrames(3);
+  EXPECT_TRUE(ended.empty());
+  EXPECT_FALSE(manager.win);
+}
+
+}  // namespace
+}  // namespace Inkworks::test

@@ -1,0 +1,254 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../platform/storage/temp_folder.h"
+#include "gameplay/ball_controller.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/qoz_baut_pen.h"
+#include "level/level_data.h"
+#include "level/level_json.h"
+#include "level/obstacle_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/entity.h"
+#include "platform/core/time.h"
+#include "platform/input/input_system.h"
+#include "platform/input/scripted_pointer.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/material.h"
+#include "platform/render/particle_burst.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/storage.h"
+#include "playerdata/coin_manager.h"
+#include "playerdata/score_manager.h"
+#include "playscene/qoz_color_picker_game_scene.h"
+
+namespace Inkworks::test {
+
+using platform::Vector2;
+
+inline constexpr float kBallRadius = 0.4f;
+inline const std::string kCharacters = "Characters";
+inline constexpr platform::Color kCatTint{0.9f, 0.5f, 0.1f, 1};
+
+// A play scene in miniature: the session with its ink, a camera, a pen, two character
+// templates and a few obstacle templates, a headless renderer and a scripted pointer the
+// test feeds frame by frame. Levels are written into a level file of the test's own.
+class SessionFixture : public ::testing::Test {
+ public:
+  SessionFixture() {
+    GameManager::levelLoaded = -1;
+    auto pointer = std::make_unique<platform::ScriptedPointer>();
+    pointer_ = pointer.get();
+    engine.addSystem(std::make_unique<platform::InputSystem>(std::move(pointer)));
+    engine.addSystem(std::make_unique<platform::Physics2D>());
+    engine.addSystem(std::make_unique<platform::Renderer>(
+        platform::createDisplay({.headless = true, .width = 270, .height = 480})));
+    events = GameManager::GameEnded.subscribe([this](bool isWin, bool isFirstWin) {
+      ended.push_back({isWin, isFirstWin});
+    });
+    states = GameManager::GameStateChanged.subscribe([this](GameState now, GameState old) {
+      changes.push_back({now, old});
+    });
+  }
+
+  // Writes the level file with these records, in order.
+  void writeLevels(const std::vector<LevelData>& levels) {
+    std::string text;
+    for (const LevelData& level : levels) {
+      text += (text.empty() ? "" : ";\n") + ToJsonLine(level);
+    }
+    platform::test::writeFile(resources / "Json/LevelsData.json", text);
+  }
+
+  static LevelData catAndMouse(int number, Vector2 cat, Vector2 mouse,
+                               std::vector<ObstacleData> obstacles = {}) {
+    LevelData level;
+    level.levelNumber = number;
+    level.ballsName = {"Kucing", "Tikus"};
+    level.ballsPosition = {cat, mouse};
+    level.listObstacleData = std::move(obstacles);
+    return level;
+  }
+
+  static ObstacleData obstacle(std::string id, Vector2 position, Vector2 scale = {1, 1}) {
+    ObstacleData placed;
+    placed.id = std::move(id);
+    placed.position = position;
+    placed.scale = scale;
+    return placed;
+  }
+
+  // Builds the scene for `level` and runs its first frame.
+  GameManager& startSession(int level, Mode mode = Mode::GameplayMode) {
+    GameManager::SetLevelLoaded(level);
+    auto& world = engine.world();
+    world.beginBuild();
+    platform::Entity& run = world.createEntity("RunLong");
+    run.addComponent<CoinManager>();
+    run.addComponent<ScoreManager>();
+    platform::Entity& cameraEntity = world.createEntity("Main Camera");
+    cameraEntity.setTag("MainCamera");
+    cameraEntity.addComponent<platform::Camera>();
+
+    platform::Entity& pen = world.createEntity("Pen");
+    pen.addComponent<Qoz_BAUT_Pen>();
+    pen.createChild("Picture").addComponent<platform::SpriteRenderer>(dot());
+
+    auto& obstacles = world.createEntity("Obstacles").addComponent<ObstacleManager>();
+    obstacles.obstacles = obstacleTemplates();
+
+    platform::Entity& session = world.createEntity("GameManager");
+    auto& manager = session.addComponent<GameManager>();
+    manager.mode = mode;
+    manager.obstacleManager = obstacles;
+    manager.theBallsPrefab = {characterTemplate("Kucing"), characterTemplate("Tikus")};
+    manager.explores = burst("explores");
+    manager.winning = burst("winning");
+    manager.lineColor = {0.1f, 0.2f, 0.6f, 1};
+    manager.lineMaterial = std::make_shared<platform::Material>();
+    session.addComponent<Qoz_ColorPicker_GameScene>();
+    world.endBuild();
+    engine.runFrame();
+    session_ = &manager;
+    return manager;
+  }
+
+  GameManager& session() { return *session_; }
+  Qoz_ColorPicker_GameScene& ink() { return *Qoz_ColorPicker_GameScene::Instance; }
+
+  // The next frame's pointer, at a world point.
+  uint64_t nextFrame() { return engine.time().frameCount + 1; }
+  void press(Vector2 world) { at(world, &platform::ScriptedPointer::press); }
+  void hold(Vector2 world) { at(world, &platform::ScriptedPointer::hold); }
+  void release(Vector2 world) { at(world, &platform::ScriptedPointer::release); }
+  // A stroke through the points, one per frame, then the release.
+  void draw(const std::vector<Vector2>& points) {
+    press(points.front());
+    for (size_t i = 1; i < points.size(); ++i) {
+      hold(points[i]);
+    }
+    release(points.back());
+  }
+  void tap(Vector2 world) {
+    press(world);
+    release(world);
+  }
+
+  std::vector<platform::Entity*> named(const std::string& name) {
+    std::vector<platform::Entity*> found;
+    for (const auto& entity : engine.world().entities()) {
+      if (entity->isLive() && entity->name() == name) {
+        found.push_back(entity.get());
+      }
+    }
+    return found;
+  }
+  platform::Entity& character(const std::string& name, size_t index = 0) {
+    return *named(name).at(index);
+  }
+
+  platform::test::TempFolder data;
+  platform::test::TempFolder resources;
+  platform::Storage storage{data.path(), resources.path()};
+  platform::Engine engine;
+  std::vector<std::pair<bool, bool>> ended;
+  std::vector<std::pair<GameState, GameState>> changes;
+
+ private:
+  using Push = void (platform::ScriptedPointer::*)(uint64_t, float, float);
+  // Each call takes the next frame after the ones already scripted.
+  void at(Vector2 world, Push push) {
+    uint64_t frame = std::max(nextFrame(), pointer_->lastFrame() + 1);
+    Vector2 screen = worldToScreen(world);
+    (pointer_->*push)(frame, screen.x, screen.y);
+  }
+  static Vector2 worldToScreen(Vector2 world) {
+    // The default camera: 10 units tall on the 1080 x 1920 reference, centred on the origin.
+    constexpr float kPixelsPerUnit = 192;
+    return {540 + world.x * kPixelsPerUnit, 960 + world.y * kPixelsPerUnit};
+  }
+
+  static std::shared_ptr<const platform::Sprite> dot() {
+    return platform::Sprite::fromImage(platform::Image(8, 8, {1, 1, 1, 1}));
+  }
+
+  platform::Ref<platform::EntityTemplate> characterTemplate(const std::string& name) {
+    return &engine.world().createTemplate(name, [name](platform::Entity& ball) {
+      ball.setTag("Ball");
+      ball.setLayer(kCharacters);
+      ball.addComponent<platform::SpriteRenderer>(dot()).setColor(kCatTint);
+      ball.addComponent<platform::CircleCollider2D>().setRadius(kBallRadius);
+      ball.addComponent<platform::Rigidbody2D>().setUseAutoMass(true);
+      ball.addComponent<BallController>(name);
+    });
+  }
+
+  platform::Ref<platform::EntityTemplate> burst(const std::string& name) {
+    return &engine.world().createTemplate(name, [](platform::Entity& effect) {
+      platform::BurstSettings settings;
+      settings.playOnStart = false;
+      settings.startLifetime = 0.5f;
+      effect.addComponent<platform::ParticleBurst>(settings);
+    });
+  }
+
+  std::vector<platform::Ref<platform::EntityTemplate>> obstacleTemplates() {
+    auto& world = engine.world();
+    return {
+        &world.createTemplate("Wall",
+                              [](platform::Entity& wall) {
+                                wall.addComponent<platform::BoxCollider2D>().setSize({1, 1});
+                              }),
+        &world.createTemplate("DeadZone",
+                              [](platform::Entity& zone) {
+                                zone.setLayer("Dead");
+                                auto& box = zone.addComponent<platform::BoxCollider2D>();
+                                box.setSize({1, 1});
+                                box.setIsTrigger(true);
+                              }),
+        &world.createTemplate("TaggedDeadZone",
+                              [](platform::Entity& zone) {
+                                zone.setLayer("Dead");
+                                zone.setTag("Obstacle");
+                                auto& box = zone.addComponent<platform::BoxCollider2D>();
+                                box.setSize({1, 1});
+                                box.setIsTrigger(true);
+                              }),
+        &world.createTemplate("Spikes",
+                              [](platform::Entity& spikes) {
+                                spikes.setLayer("Dead");
+                                spikes.setTag("Obstacle");
+                                spikes.addComponent<platform::BoxCollider2D>().setSize({1, 1});
+                              }),
+        &world.createTemplate("DeadBlock",
+                              [](platform::Entity& block) {
+                                block.setLayer("Dead");
+                                block.addComponent<platform::BoxCollider2D>().setSize({1, 1});
+                              }),
+        &world.createTemplate("Crate",
+                              [](platform::Entity& crate) {
+                                crate.setTag("Obstacle");
+                                crate.addComponent<platform::BoxCollider2D>().setSize({0.5f, 0.5f});
+                                crate.addComponent<platform::Rigidbody2D>();
+                              }),
+    };
+  }
+
+  platform::ScriptedPointer* pointer_ = nullptr;
+  GameManager* session_ = nullptr;
+  platform::Subscription events;
+  platform::Subscription states;
+};
+
+}  // namespace Inkworks::test
