@@ -65,6 +65,7 @@ void Lifecycle::runOnDestroy(Component& component) {
   }
   runOnDisable(component);
   component.destroyed_ = true;
+  component.entity_->world().notePurgeNeeded();
   if (component.awoken_) {
     component.onDestroy();
   }

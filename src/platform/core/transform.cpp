@@ -21,6 +21,13 @@ Vector3 divide(Vector3 a, Vector3 b) {
 
 void Transform::touch() {
   changeStamp_ = nextStamp();
+  touchAncestors(changeStamp_);
+}
+
+void Transform::touchAncestors(uint64_t stamp) {
+  for (Transform* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+    ancestor->descendantStamp_ = stamp;
+  }
 }
 
 void Transform::setLocalPosition(Vector3 position) {
@@ -68,6 +75,7 @@ Vector3 Transform::inverseTransformPoint(Vector3 world) const {
 
 void Transform::detachFromParent() {
   if (parent_) {
+    touchAncestors(nextStamp());
     std::erase(parent_->children_, this);
     parent_ = nullptr;
   }

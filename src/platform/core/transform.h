@@ -54,9 +54,12 @@ class Transform {
 
   // Rises whenever this transform's local values or parent change; ancestors have their own.
   uint64_t changeStamp() const { return changeStamp_; }
+  // Rises whenever a transform below this one changes, joins or leaves.
+  uint64_t descendantStamp() const { return descendantStamp_; }
 
  private:
   void touch();
+  void touchAncestors(uint64_t stamp);
   void detachFromParent();
 
   Entity& owner_;
@@ -66,6 +69,7 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t changeStamp_ = 0;
+  uint64_t descendantStamp_ = 0;
 
   friend class Entity;
   friend class World;

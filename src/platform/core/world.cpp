@@ -128,6 +128,7 @@ void World::destroyImmediate(Entity& entity) {
     member->state_ = EntityState::Destroyed;
     member->markDestroyed();
   }
+  purgeNeeded_ = true;
   entity.transform_.detachFromParent();
 }
 
@@ -172,6 +173,7 @@ void World::runStarts() {
       Component* component = ref.get();
       if (component && component->running_ && !component->started_) {
         component->started_ = true;
+        hooked_.push_back(ref);
         component->start();
       }
     }
@@ -180,17 +182,11 @@ void World::runStarts() {
 
 template <class Hook>
 void World::forEachRunning(Hook hook) {
-  // By index throughout: hooks create entities and add components.
-  for (size_t i = 0; i < entities_.size(); ++i) {
-    Entity* entity = entities_[i].get();
-    if (!entity->isLive() || !entity->activeInHierarchy()) {
-      continue;
-    }
-    for (size_t j = 0; j < entity->components_.size(); ++j) {
-      Component* component = entity->components_[j].get();
-      if (component->running_ && component->started_) {
-        hook(*component);
-      }
+  // By index: hooks start components, which join the end of the list.
+  for (size_t i = 0; i < hooked_.size(); ++i) {
+    Component* component = hooked_[i].get();
+    if (component && component->running_) {
+      hook(*component);
     }
   }
 }
@@ -216,6 +212,11 @@ void World::runLateUpdates() {
     if (c.listensToLateUpdate_) {
       c.lateUpdate();
     }
+  });
+  // Each hook has run once by now, so a component that listens to none of them is known.
+  std::erase_if(hooked_, [](const Ref<Component>& ref) {
+    const Component* c = ref.get();
+    return !c || (!c->listensToUpdate_ && !c->listensToLateUpdate_ && !c->listensToFixedUpdate_);
   });
 }
 
@@ -253,6 +254,10 @@ void World::unloadScene() {
 }
 
 void World::purge() {
+  if (!purgeNeeded_) {
+    return;
+  }
+  purgeNeeded_ = false;
   // Templates first: they point at their prototypes, which go below.
   std::erase_if(templates_, [](const auto& t) { return !t->prototype().isAlive(); });
   for (const auto& entity : entities_) {

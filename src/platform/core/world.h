@@ -84,8 +84,10 @@ class World {
   void runDeferredDestroys();
   // Destroys every entity and template that is not kept across loads.
   void unloadScene();
-  // Frees the memory of destroyed entities.
+  // Frees the memory of destroyed entities and components; nothing to do when none died.
   void purge();
+  // Called by the lifecycle whenever a component is destroyed.
+  void notePurgeNeeded() { purgeNeeded_ = true; }
 
   // Called by the lifecycle when a component starts running.
   void queueStart(Component& component);
@@ -104,9 +106,13 @@ class World {
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<EntityTemplate>> templates_;
   std::vector<Ref<Component>> pendingStarts_;
+  // Started components that may still have a per-frame hook, in the order they started: the
+  // order their hooks run in. Those with none are dropped, so idle colliders cost nothing.
+  std::vector<Ref<Component>> hooked_;
   std::vector<Ref<Entity>> pendingDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
   bool building_ = false;
+  bool purgeNeeded_ = false;
 
   friend class Entity;
 };

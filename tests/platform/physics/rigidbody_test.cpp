@@ -164,6 +164,16 @@ TEST_F(RigidbodyTest, ChildColliderMovedOrScaledWithinItsBodyIsRebuilt) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 3.5f, 1e-4f);
   EXPECT_EQ(physics.bodyCount(), 1u);
+
+  // Deeper down, frames later: a move anywhere below the body reaches its shapes.
+  Entity& tip = segment.createChild("Tip");
+  tip.addComponent<BoxCollider2D>();
+  engine.runFrames(3);
+  tip.transform().setLocalPosition({-4, 0, 0});
+  engine.runFrame();
+  hit = physics.raycast({0, 5}, {0, -1}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 3.5f, 1e-4f);
 }
 
 TEST(PhysicsSystemTest, ComponentsWithoutAPhysicsSystemWarnOnceAndDoNothing) {

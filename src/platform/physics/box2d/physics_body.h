@@ -53,6 +53,8 @@ struct PhysicsBody {
   std::vector<ColliderPart> parts;
   // What body and transform last agreed on, so game moves are told from our own writes.
   uint64_t poseStamp = 0;
+  // The body entity's descendantStamp when its parts were last checked.
+  uint64_t partsStamp = 0;
   Vector2 syncedPosition;
   float syncedAngle = 0;  // degrees, unwrapped as Box2D keeps it
   Vector3 builtScale{1, 1, 1};

@@ -42,6 +42,10 @@ void PhysicsWorld::syncTransforms() {
         continue;
       }
     }
+    if (!rescaled && transform.descendantStamp() == body.partsStamp) {
+      continue;  // nothing below the body moved: its shapes stand as built
+    }
+    body.partsStamp = transform.descendantStamp();
     bool reshaped = false;
     for (ColliderPart& part : body.parts) {
       std::optional<uint64_t> stamp = stampBelow(*part.transform, transform);
