@@ -7,6 +7,9 @@
 
 #include "app/scene_registry.h"
 #include "app/scripted_window_input.h"
+#include "app/solution_pointer.h"
+#include "gameplay/game_manager.h"
+#include "level/level_solution.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/json.h"
@@ -33,23 +36,44 @@ void complain(const std::string& message) {
   std::cerr << "inkworks: " << message << "\n";
 }
 
-// The pointer's source: a script when one is given, else the window's mouse, else nothing.
-std::unique_ptr<platform::InputSource> makeInput(const CommandLine& options, std::string& error) {
-  std::optional<platform::ScriptedPointer> script;
+// The finger's script, when the options give one: a file, or the level's stored solution.
+std::unique_ptr<platform::InputSource> makeScript(const CommandLine& options, std::string& error) {
+  if (options.autoplay) {
+    auto solution = Inkworks::LoadSolution(*options.level, &error);
+    return solution ? std::make_unique<SolutionPointer>(*solution) : nullptr;
+  }
   if (options.input) {
-    script = platform::ScriptedPointer::loadFile(*options.input, &error);
-    if (!script) {
-      return nullptr;
-    }
+    auto script = platform::ScriptedPointer::loadFile(*options.input, &error);
+    return script ? std::make_unique<platform::ScriptedPointer>(std::move(*script)) : nullptr;
   }
-  if (options.headless) {
-    return std::make_unique<platform::ScriptedPointer>(
-        script.value_or(platform::ScriptedPointer{}));
+  return std::make_unique<platform::ScriptedPointer>();
+}
+
+// The pointer's source: the script when there is one, else the window's mouse (headless runs
+// without a script have no finger at all).
+std::unique_ptr<platform::InputSource> makeInput(const CommandLine& options, std::string& error) {
+  bool scripted = options.autoplay || options.input;
+  if (!scripted && !options.headless) {
+    return std::make_unique<platform::WindowInput>();
   }
-  if (script) {
-    return std::make_unique<ScriptedWindowInput>(std::move(*script));
+  auto script = makeScript(options, error);
+  if (!script || options.headless) {
+    return script;
   }
-  return std::make_unique<platform::WindowInput>();
+  return std::make_unique<ScriptedWindowInput>(std::move(script));
+}
+
+// The play scene opens on the level asked for; without one, on the last level chosen, and on
+// the first level when nothing was chosen yet.
+void selectLevel(const CommandLine& options) {
+  if (options.scene != "GameScene") {
+    return;
+  }
+  if (options.level) {
+    Inkworks::GameManager::SetLevelLoaded(*options.level);
+  } else if (Inkworks::GameManager::LevelLoaded() == 0) {
+    Inkworks::GameManager::levelLoaded = 1;
+  }
 }
 
 // Writes the pictures asked of the frame just run; false if one could not be written.
@@ -87,6 +111,7 @@ int run(const CommandLine& options) {
   }
   platform::Storage storage(*dataFolder, options.resources.value_or(INKWORKS_DEFAULT_RESOURCES));
 
+  selectLevel(options);
   std::string error;
   auto input = makeInput(options, error);
   if (!input) {

@@ -77,6 +77,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
          return !v.empty();
        }},
       {"--capture", parseCapture},
+      {"--level",
+       [](const std::string& v, CommandLine& o) {
+         o.level = parsePositive(v);
+         return o.level.has_value();
+       }},
   };
   return table;
 }
@@ -95,6 +100,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.headless = true;
       continue;
     }
+    if (argument == "--autoplay") {
+      options.autoplay = true;
+      continue;
+    }
     auto option = valueOptions().find(argument);
     if (option == valueOptions().end()) {
       return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
@@ -107,12 +116,23 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
       return {std::nullopt, "bad value '" + value + "' for " + argument + " (see --help)"};
     }
   }
+  if (options.autoplay && !options.level) {
+    return {std::nullopt, "--autoplay needs --level N (see --help)"};
+  }
+  if (options.autoplay && options.input) {
+    return {std::nullopt, "--autoplay and --input both drive the pointer: give one (see --help)"};
+  }
+  if (options.level) {
+    options.scene = "GameScene";
+  }
   return {options, ""};
 }
 
 std::string usage() {
   return "Usage: inkworks [options]\n"
-         "  --scene NAME       scene to open first (default Sandbox)\n"
+         "  --scene NAME       scene to open first (default GameScene)\n"
+         "  --level N          play level N (opens GameScene)\n"
+         "  --autoplay         play the level's stored solution as the finger\n"
          "  --headless         run without a window or sound card; prints a JSON summary\n"
          "  --size WxH         size of the picture in pixels (default 540x960)\n"
          "  --frames N         stop after N frames (headless default 600)\n"

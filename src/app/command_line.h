@@ -13,7 +13,7 @@ struct Capture {
 };
 
 struct CommandLine {
-  std::string scene = "Sandbox";
+  std::string scene = "GameScene";
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> resources;
   bool headless = false;
@@ -23,6 +23,10 @@ struct CommandLine {
   std::optional<int> frames;
   std::optional<std::filesystem::path> input;
   std::vector<Capture> captures;
+  // Opens the play scene on this level.
+  std::optional<int> level;
+  // Plays the level's stored solution as the finger.
+  bool autoplay = false;
   bool help = false;
 };
 

@@ -10,7 +10,7 @@ void ScriptedWindowInput::poll(uint64_t frame, std::vector<platform::InputEvent>
       events.push_back(event);
     }
   }
-  script_.poll(frame, events);
+  script_->poll(frame, events);
 }
 
 }  // namespace app

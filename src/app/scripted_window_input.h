@@ -1,7 +1,8 @@
 #pragma once
 
+#include <memory>
 #include "platform/input/input_source.h"
-#include "platform/input/scripted_pointer.h"
+
 #include "platform/input/window_input.h"
 
 namespace app {
@@ -10,13 +11,14 @@ namespace app {
 // still answers Esc and its close button. The mouse is ignored so it cannot spoil the replay.
 class ScriptedWindowInput final : public platform::InputSource {
  public:
-  explicit ScriptedWindowInput(platform::ScriptedPointer script) : script_(std::move(script)) {}
+  explicit ScriptedWindowInput(std::unique_ptr<platform::InputSource> script)
+      : script_(std::move(script)) {}
 
   void poll(uint64_t frame, std::vector<platform::InputEvent>& events) override;
 
  private:
   platform::WindowInput window_;
-  platform::ScriptedPointer script_;
+  std::unique_ptr<platform::InputSource> script_;
   std::vector<platform::InputEvent> windowEvents_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/run_long_managers.h"
 #include "scenes/sandbox_pen.h"
 
 namespace scenes {
@@ -112,6 +113,7 @@ class BodyReport final : public platform::Component {
 }  // namespace
 
 void buildSandboxScene(platform::World& world) {
+  AddRunLongManagers(world);
   Entity& cameraEntity = world.createEntity("Main Camera");
   cameraEntity.setTag("MainCamera");
   cameraEntity.addComponent<platform::Camera>().setBackgroundColor(kPaper);

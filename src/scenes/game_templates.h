@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/entity_template.h"
+#include "platform/core/ref.h"
+
+namespace platform {
+class World;
+}
+
+namespace scenes {
+
+using TemplateList = std::vector<platform::Ref<platform::EntityTemplate>>;
+
+// The layer the cat and the mouse share, so that meeting wins.
+inline constexpr const char* kCharacterLayer = "Characters";
+inline constexpr float kCharacterDiameter = 0.8f;
+
+// "Kucing" and "Tikus".
+TemplateList MakeCharacterTemplates(platform::World& world);
+// Everything a level record can place, by the names the level file uses.
+TemplateList MakeObstacleTemplates(platform::World& world);
+// The death puff and the meeting confetti.
+platform::EntityTemplate& MakeDeathBurst(platform::World& world);
+platform::EntityTemplate& MakeMeetingBurst(platform::World& world);
+
+}  // namespace scenes

@@ -1,0 +1,17 @@
+#include "scenes/run_long_managers.h"
+
+#include "platform/core/entity.h"
+#include "platform/core/world.h"
+#include "playerdata/coin_manager.h"
+#include "playerdata/score_manager.h"
+#include "playerdata/sound_manager.h"
+
+namespace scenes {
+
+void AddRunLongManagers(platform::World& world) {
+  world.createEntity("CoinManager").addComponent<Inkworks::CoinManager>();
+  world.createEntity("ScoreManager").addComponent<Inkworks::ScoreManager>();
+  Inkworks::AddSoundManager(world);
+}
+
+}  // namespace scenes
