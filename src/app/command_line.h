@@ -13,7 +13,7 @@ struct Capture {
 };
 
 struct CommandLine {
-  std::string scene = "GameScene";
+  std::string scene = "Sandbox";
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> resources;
   bool headless = false;

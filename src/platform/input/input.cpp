@@ -4,6 +4,7 @@ namespace platform {
 namespace {
 const InputState idle;
 const InputState* bound = nullptr;
+bool claimed = false;
 
 const InputState& current() {
   return bound ? *bound : idle;
@@ -11,13 +12,13 @@ const InputState& current() {
 }  // namespace
 
 bool Input::pointerPressed() {
-  return current().pressed;
+  return current().pressed && !claimed;
 }
 bool Input::pointerHeld() {
-  return current().held;
+  return current().held && !claimed;
 }
 bool Input::pointerReleased() {
-  return current().released;
+  return current().released && !claimed;
 }
 Vector2 Input::pointerPosition() {
   return current().position;
@@ -27,6 +28,12 @@ bool Input::backPressed() {
 }
 void Input::bind(const InputState* state) {
   bound = state;
+}
+void Input::setPointerClaimed(bool claim) {
+  claimed = claim;
+}
+bool Input::pointerClaimed() {
+  return claimed;
 }
 
 }  // namespace platform

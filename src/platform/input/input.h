@@ -29,6 +29,11 @@ class Input {
   static Vector2 pointerPosition();
   static bool backPressed();
 
+  // The UI claims the gesture that began on one of its controls: while claimed, pointerPressed,
+  // pointerHeld and pointerReleased read false, so game code never acts on that press.
+  static void setPointerClaimed(bool claimed);
+  static bool pointerClaimed();
+
   // The InputSystem publishes its state here; nullptr when none runs.
   static void bind(const InputState* state);
 };

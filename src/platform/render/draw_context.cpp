@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/image.h"
@@ -37,10 +38,41 @@ DrawContext::DrawContext(RenderTarget& target)
   }
   SDL_Renderer* renderer = device_.renderer();
   SDL_SetRenderTarget(renderer, target.texture().texture());
-  SDL_Rect clip{static_cast<int>(picture_.x), static_cast<int>(picture_.y),
-                static_cast<int>(picture_.width), static_cast<int>(picture_.height)};
-  SDL_RenderSetClipRect(renderer, &clip);
+  clips_.push_back(picture_);
+  applyClip();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void DrawContext::applyClip() {
+  const Rect& area = clips_.back();
+  SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
+                static_cast<int>(area.width), static_cast<int>(area.height)};
+  SDL_RenderSetClipRect(device_.renderer(), &clip);
+}
+
+void DrawContext::pushClip(Rect area) {
+  if (!active_) {
+    return;
+  }
+  // Whole pixels, so that neighbouring clips neither overlap nor leave a gap.
+  Vector2 topLeft = view_.toPixels({area.x, area.y + area.height});
+  Vector2 bottomRight = view_.toPixels({area.x + area.width, area.y});
+  const Rect& outer = clips_.back();
+  float left = std::max(std::round(topLeft.x), outer.x);
+  float top = std::max(std::round(topLeft.y), outer.y);
+  float right = std::min(std::round(bottomRight.x), outer.x + outer.width);
+  float bottom = std::min(std::round(bottomRight.y), outer.y + outer.height);
+  clips_.push_back({left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)});
+  applyClip();
+}
+
+void DrawContext::popClip() {
+  // The picture's own clip stays at the bottom.
+  if (!active_ || clips_.size() <= 1) {
+    return;
+  }
+  clips_.pop_back();
+  applyClip();
 }
 
 DrawContext::~DrawContext() {
@@ -59,7 +91,7 @@ void DrawContext::clear(Color color) {
 }
 
 void DrawContext::fillPicture(Color color) {
-  if (!active_) {
+  if (!drawable()) {
     return;
   }
   setDrawColor(device_.renderer(), color);
@@ -67,7 +99,7 @@ void DrawContext::fillPicture(Color color) {
 }
 
 void DrawContext::fillRect(Rect area, Color color) {
-  if (!active_) {
+  if (!drawable()) {
     return;
   }
   Vector2 topLeft = view_.toPixels({area.x, area.y + area.height});
@@ -78,7 +110,7 @@ void DrawContext::fillRect(Rect area, Color color) {
 }
 
 void DrawContext::drawMesh(const Mesh& mesh) {
-  if (!active_ || mesh.indices.empty()) {
+  if (!drawable() || mesh.indices.empty()) {
     return;
   }
   std::vector<SDL_Vertex>& vertices = device_.vertexBuffer();
@@ -94,7 +126,7 @@ void DrawContext::drawMesh(const Mesh& mesh) {
 
 void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
                              const SpritePlacement& placement) {
-  if (!active_ || !sprite) {
+  if (!drawable() || !sprite) {
     return;
   }
   SDL_Texture* texture = device_.textureOf(sprite);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/mesh.h"
@@ -48,13 +49,23 @@ class DrawContext {
   void drawMesh(const Mesh& mesh);
   void drawSprite(const std::shared_ptr<const Sprite>& sprite, const SpritePlacement& placement);
 
+  // Limits drawing to `area` (units of the current view, bottom-left corner) within the clip in
+  // force, until the matching popClip: how scroll views and masks hide what lies outside them.
+  void pushClip(Rect area);
+  void popClip();
+
  private:
+  void applyClip();
+  // SDL would take an empty clip for no clip at all, so nothing is drawn through one.
+  bool drawable() const { return active_ && clips_.back().width > 0 && clips_.back().height > 0; }
+
   GraphicsDevice& device_;
   bool active_;  // false when the target could not be made: every draw is skipped
   int width_;
   int height_;
   Rect picture_;
   View view_;
+  std::vector<Rect> clips_;  // target pixels, each inside the one below it
 };
 
 }  // namespace platform
