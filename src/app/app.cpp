@@ -23,6 +23,7 @@
 #include "platform/render/renderer.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_system.h"
 
 namespace app {
 namespace {
@@ -129,6 +130,7 @@ int run(const CommandLine& options) {
 
   platform::Engine engine({.fixedFrameTime = options.headless});
   engine.addSystem(std::make_unique<platform::InputSystem>(std::move(input)));
+  engine.addSystem(std::make_unique<platform::ui::UISystem>());
   engine.addSystem(std::make_unique<platform::Physics2D>());
   auto& renderer = engine.addSystem(std::make_unique<platform::Renderer>(std::move(display)));
   registerScenes(engine);

@@ -45,8 +45,8 @@ DrawContext::DrawContext(RenderTarget& target)
 
 void DrawContext::applyClip() {
   const Rect& area = clips_.back();
-  SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
-                static_cast<int>(area.width), static_cast<int>(area.height)};
+  SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                static_cast<int>(area.height)};
   SDL_RenderSetClipRect(device_.renderer(), &clip);
 }
 

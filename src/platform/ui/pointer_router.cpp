@@ -1,0 +1,148 @@
+#include "platform/ui/pointer_router.h"
+
+#include "platform/core/entity.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/selection.h"
+#include "platform/ui/ui_tree.h"
+
+namespace platform::ui {
+namespace {
+
+PointerHandler* handlerOf(const Ref<Component>& component) {
+  return dynamic_cast<PointerHandler*>(component.get());
+}
+
+// The nearest component at or above the element that accepts the pointer and passes `wanted`.
+template <class Wanted>
+Component* nearestHandler(RectTransform* element, Wanted wanted) {
+  for (Transform* at = element ? &element->entity().transform() : nullptr; at; at = at->parent()) {
+    for (const auto& component : at->entity().components()) {
+      auto* handler = dynamic_cast<PointerHandler*>(component.get());
+      if (handler && handler->acceptsPointer() && wanted(*handler)) {
+        return component.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+Component* pressHandlerAt(RectTransform* element) {
+  return nearestHandler(element, [](const PointerHandler&) { return true; });
+}
+
+Component* dragHandlerAt(RectTransform* element) {
+  return nearestHandler(element, [](const PointerHandler& handler) {
+    return handler.dragStart() != DragStart::Never;
+  });
+}
+
+}  // namespace
+
+PointerRouter::~PointerRouter() {
+  Input::setPointerClaimed(false);
+}
+
+PointerData PointerRouter::data(Vector2 position, Vector2 delta) const {
+  return {pressPosition_, position, delta};
+}
+
+void PointerRouter::route(const InputState& input, const UiTree& tree) {
+  if (!gesture_) {
+    claimed_ = false;
+  }
+  if (input.pressed) {
+    press(input, tree);
+  } else if (gesture_ && input.held) {
+    move(input.position);
+  }
+  if (gesture_ && input.released) {
+    release(input.position, tree);
+  }
+  if (!input.held) {
+    hover(input.position, tree);
+  }
+  Input::setPointerClaimed(claimed_);
+}
+
+void PointerRouter::press(const InputState& input, const UiTree& tree) {
+  RectTransform* hit = tree.hit(input.position);
+  gesture_ = true;
+  claimed_ = hit != nullptr;
+  pressPosition_ = lastPosition_ = input.position;
+  pressed_ = Ref<Component>(pressHandlerAt(hit));
+  dragCandidate_ = Ref<Component>(dragHandlerAt(hit));
+  dragging_.reset();
+  dragStarted_ = false;
+  if (auto* control = dynamic_cast<Selectable*>(pressed_.get())) {
+    Selection::select(*control);
+  } else {
+    Selection::clear();
+  }
+  if (PointerHandler* handler = handlerOf(pressed_)) {
+    handler->onPointerDown(data(input.position));
+  }
+  PointerHandler* candidate = handlerOf(dragCandidate_);
+  if (candidate && candidate->dragStart() == DragStart::AtPress) {
+    dragging_ = dragCandidate_;
+    dragStarted_ = true;
+    candidate->onBeginDrag(data(input.position));
+  }
+}
+
+void PointerRouter::move(Vector2 position) {
+  Vector2 delta = position - lastPosition_;
+  if (delta == Vector2{}) {
+    return;
+  }
+  lastPosition_ = position;
+  if (PointerHandler* dragging = handlerOf(dragging_)) {
+    dragging->onDrag(data(position, delta));
+    return;
+  }
+  PointerHandler* candidate = handlerOf(dragCandidate_);
+  if (!candidate || Vector2::distance(position, pressPosition_) < kDragThreshold) {
+    return;
+  }
+  // The drag takes the gesture: a button it started on is let go without a click.
+  if (PointerHandler* pressed = handlerOf(pressed_); pressed && pressed_ != dragCandidate_) {
+    pressed->onPointerUp(data(position));
+    pressed_.reset();
+  }
+  dragging_ = dragCandidate_;
+  dragStarted_ = true;
+  candidate->onBeginDrag(data(position));
+}
+
+void PointerRouter::release(Vector2 position, const UiTree& tree) {
+  move(position);
+  if (PointerHandler* dragging = handlerOf(dragging_)) {
+    dragging->onEndDrag(data(position));
+  }
+  if (PointerHandler* pressed = handlerOf(pressed_)) {
+    pressed->onPointerUp(data(position));
+    if (!dragStarted_ && pressHandlerAt(tree.hit(position)) == pressed_.get()) {
+      pressed->onPointerClick(data(position));
+    }
+  }
+  gesture_ = false;
+  pressed_.reset();
+  dragCandidate_.reset();
+  dragging_.reset();
+}
+
+void PointerRouter::hover(Vector2 position, const UiTree& tree) {
+  Component* now = pressHandlerAt(tree.hit(position));
+  if (hovered_.get() == now) {
+    return;
+  }
+  if (PointerHandler* old = handlerOf(hovered_)) {
+    old->onHover(false);
+  }
+  hovered_ = Ref<Component>(now);
+  if (PointerHandler* handler = handlerOf(hovered_)) {
+    handler->onHover(true);
+  }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/input/input.h"
+#include "platform/ui/pointer.h"
+
+namespace platform::ui {
+
+class UiTree;
+
+// Hands the pointer to the UI's controls (frame step 1). A press that lands on a raycast-target
+// graphic is the UI's for the whole gesture, up to and including its release: the game's Input
+// reads nothing of it. The press goes to the nearest interactable control at or above that
+// graphic, which becomes the selected control; a press on a graphic without one, or on empty
+// space, clears the selection, and only a press on empty space reaches the game.
+class PointerRouter {
+ public:
+  // How far, in canvas units, the pointer moves before a scroll view takes the gesture.
+  static constexpr float kDragThreshold = 12;
+
+  ~PointerRouter();
+
+  void route(const InputState& input, const UiTree& tree);
+
+ private:
+  void press(const InputState& input, const UiTree& tree);
+  void move(Vector2 position);
+  void release(Vector2 position, const UiTree& tree);
+  void hover(Vector2 position, const UiTree& tree);
+  PointerData data(Vector2 position, Vector2 delta = {}) const;
+
+  bool gesture_ = false;
+  bool claimed_ = false;
+  bool dragStarted_ = false;
+  Vector2 pressPosition_;
+  Vector2 lastPosition_;
+  Ref<Component> pressed_;        // gets down, up and click
+  Ref<Component> dragCandidate_;  // would take a drag
+  Ref<Component> dragging_;
+  Ref<Component> hovered_;
+};
+
+}  // namespace platform::ui

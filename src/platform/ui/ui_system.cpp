@@ -1,0 +1,33 @@
+#include "platform/ui/ui_system.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "platform/input/input_system.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/painter.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/ui_tree.h"
+
+namespace platform::ui {
+
+void UISystem::sampleInput() {
+  Engine& engine = Engine::current();
+  if (const auto* input = engine.findSystem<InputSystem>()) {
+    router_.route(input->state(), UiTree(engine.world()));
+  }
+}
+
+void UISystem::render() {
+  advanceTweens(Time::deltaTime());
+  Engine& engine = Engine::current();
+  auto* renderer = engine.findSystem<Renderer>();
+  if (renderer && renderer != drawnBy_) {
+    drawnBy_ = renderer;
+    overlay_ = renderer->addOverlay([&engine](DrawContext& context) {
+      Painter painter(context);
+      UiTree(engine.world()).draw(painter);
+    });
+  }
+}
+
+}  // namespace platform::ui

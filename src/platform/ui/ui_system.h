@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/core/frame_system.h"
+#include "platform/ui/pointer_router.h"
+
+namespace platform {
+class Renderer;
+}
+
+namespace platform::ui {
+
+// The UI's turn in every frame. Add it after the InputSystem and before the Renderer:
+//   engine.addSystem(std::make_unique<platform::ui::UISystem>());
+// Frame step 1: routes the pointer to the controls (see PointerRouter), before any component's
+// start or update. Frame step 7: advances the tweens, then draws every canvas over the world
+// through the Renderer's overlays. It finds the InputSystem and the Renderer of the running
+// engine itself; without them it routes or draws nothing.
+class UISystem : public FrameSystem {
+ public:
+  UISystem() = default;
+
+ private:
+  void sampleInput() override;
+  void render() override;
+
+  PointerRouter router_;
+  Renderer* drawnBy_ = nullptr;
+  Subscription overlay_;
+};
+
+}  // namespace platform::ui
