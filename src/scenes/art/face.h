@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/render/canvas.h"
+#include "scenes/art/brush.h"
+
+// The parts the cat's and the mouse's faces share, placed in units of the picture's side.
+namespace scenes::art {
+
+inline constexpr platform::Color kFaceInk = platform::Color::fromBytes(58, 38, 34);
+inline constexpr platform::Color kBlush = platform::Color::fromBytes(255, 120, 140, 110);
+inline constexpr platform::Color kNosePink = platform::Color::fromBytes(240, 110, 130);
+inline constexpr platform::Color kInnerEarPink = platform::Color::fromBytes(255, 178, 188);
+
+struct EyeShape {
+  float y;      // height of the eyes' centres
+  float apart;  // from the middle to each eye's centre
+  platform::Vector2 radii;
+};
+
+// Two glossy dark eyes, each with a big and a small glint.
+void drawEyes(platform::Canvas& canvas, Units u, const EyeShape& eyes);
+// Rosy cheeks just outside and below the eyes.
+void drawBlush(platform::Canvas& canvas, Units u, float y, float apart);
+// `perSide` whiskers fanning out from beside the muzzle at height `y`.
+void drawWhiskers(platform::Canvas& canvas, Units u, float y, float from, int perSide,
+                  platform::Color colour);
+// A body circle with its darker lower right and lighter upper left, for roundness.
+void drawShadedBall(platform::Canvas& canvas, Units u, float radius, platform::Color colour);
+
+}  // namespace scenes::art

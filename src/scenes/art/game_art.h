@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+
+// The play scene's pictures, drawn as code. Every sprite is 100 pixels per world unit with its
+// pivot in the middle unless said otherwise, so its size in the world is its pixel size / 100.
+namespace scenes::art {
+
+// The cat "Kucing" and the mouse "Tikus": round characters with faces, `diameter` world units
+// across (their circle colliders have that diameter).
+std::shared_ptr<const platform::Sprite> cat(float diameter);
+std::shared_ptr<const platform::Sprite> mouse(float diameter);
+
+// The pen marker: a pen whose tip is the pivot, drawn white so that the line colour tints it.
+// 96 x 96 pixels, the pen leaning to the right, its tip near the bottom left at (0.07, 0.07).
+std::shared_ptr<const platform::Sprite> pen();
+
+// A solid wall or platform of `size` world units.
+std::shared_ptr<const platform::Sprite> wall(platform::Vector2 size);
+// A right-angled ramp of `size` world units, its slope rising from the bottom left to the top
+// right corner.
+std::shared_ptr<const platform::Sprite> ramp(platform::Vector2 size);
+// A deadly zone (a pool of something nasty) of `size` world units.
+std::shared_ptr<const platform::Sprite> deadZone(platform::Vector2 size);
+// A deadly solid (a spiked block) of `size` world units.
+std::shared_ptr<const platform::Sprite> spikes(platform::Vector2 size);
+// A wooden crate that can be pushed and falls, `side` world units square.
+std::shared_ptr<const platform::Sprite> crate(float side);
+// The play scene's background: 1080 x 1920 pixels at 192 pixels per unit, so that it fills the
+// 5.625 x 10 world view exactly. Quiet, so lines and characters stand out.
+std::shared_ptr<const platform::Sprite> background();
+
+// The level's colours, so the rest of the scene matches the pictures.
+inline constexpr platform::Color kPaper{0.98f, 0.96f, 0.9f, 1};
+inline constexpr platform::Color kDefaultInk{0.16f, 0.22f, 0.55f, 1};
+inline constexpr platform::Color kCatColour{0.96f, 0.6f, 0.22f, 1};
+inline constexpr platform::Color kMouseColour{0.62f, 0.63f, 0.7f, 1};
+
+}  // namespace scenes::art

@@ -1,0 +1,76 @@
+#include "scenes/art/game_art.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenes::art {
+namespace {
+
+using platform::Sprite;
+using platform::Vector2;
+
+struct SpriteCase {
+  std::string name;
+  std::shared_ptr<const Sprite> sprite;
+  int width;
+  int height;
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+};
+
+// Makes every sprite anew on each call, so two calls can be compared.
+std::vector<SpriteCase> spriteCases() {
+  return {
+      {"cat", cat(0.8f), 80, 80},
+      {"mouse", mouse(1.25f), 125, 125},
+      {"pen", pen(), 96, 96, {0.07f, 0.07f}},
+      {"wall", wall({2.5f, 0.3f}), 250, 30},
+      {"thin upright wall", wall({0.04f, 3}), 4, 300},
+      {"ramp", ramp({1.5f, 1}), 150, 100},
+      {"dead zone", deadZone({2, 0.45f}), 200, 45},
+      {"spikes", spikes({1, 0.4f}), 100, 40},
+      {"crate", crate(0.7f), 70, 70},
+      {"background", background(), 1080, 1920, {0.5f, 0.5f}, 192},
+  };
+}
+
+TEST(GameArtTest, EverySpriteHasItsSizeAndPivotAndIsTheSameEachTime) {
+  std::vector<SpriteCase> cases = spriteCases();
+  std::vector<SpriteCase> again = spriteCases();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const SpriteCase& c = cases[i];
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.sprite, nullptr);
+    EXPECT_EQ(c.sprite->width(), c.width);
+    EXPECT_EQ(c.sprite->height(), c.height);
+    EXPECT_FLOAT_EQ(c.sprite->pivot().x, c.pivot.x);
+    EXPECT_FLOAT_EQ(c.sprite->pivot().y, c.pivot.y);
+    EXPECT_FLOAT_EQ(c.sprite->pixelsPerUnit(), c.pixelsPerUnit);
+    EXPECT_TRUE(c.sprite->image() == again[i].sprite->image());
+  }
+}
+
+TEST(GameArtTest, CharactersAreSolidInTheMiddleAndClearInTheCorners) {
+  const std::vector<std::pair<std::string, std::function<std::shared_ptr<const Sprite>(float)>>>
+      characters = {{"cat", cat}, {"mouse", mouse}};
+  for (const auto& [name, make] : characters) {
+    for (float diameter : {0.5f, 0.8f, 1.6f}) {
+      SCOPED_TRACE(name + " " + std::to_string(diameter));
+      auto sprite = make(diameter);
+      const platform::Image& image = sprite->image();
+      int last = image.width - 1;
+      EXPECT_FLOAT_EQ(image.pixel(image.width / 2, image.height / 2).a, 1);
+      for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+        EXPECT_FLOAT_EQ(image.pixel(x, y).a, 0) << x << ", " << y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace scenes::art
