@@ -9,6 +9,6 @@ game="$root/build/release/inkworks"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: running the headless demo instead of opening a window."
-  exec "$game" --headless --scene Sandbox --input "$root/scripts/demo-strokes.txt" --frames 300 "$@"
+  exec "$game" --headless --level 1 --autoplay --frames 300 "$@"
 fi
 exec "$game" "$@"

@@ -130,7 +130,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string usage() {
   return "Usage: inkworks [options]\n"
-         "  --scene NAME       scene to open first (default Sandbox)\n"
+         "  --scene NAME       scene to open first (default GameScene)\n"
          "  --level N          play level N (opens GameScene)\n"
          "  --autoplay         play the level's stored solution as the finger\n"
          "  --headless         run without a window or sound card; prints a JSON summary\n"

@@ -13,7 +13,7 @@ struct Capture {
 };
 
 struct CommandLine {
-  std::string scene = "Sandbox";
+  std::string scene = "GameScene";
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> resources;
   bool headless = false;

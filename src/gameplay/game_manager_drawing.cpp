@@ -15,6 +15,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/selection.h"
 #include "playscene/qoz_color_picker_game_scene.h"
 
 namespace Inkworks {
@@ -64,7 +65,7 @@ void GameManager::HandlePointer() {
 }
 
 void GameManager::BeginStroke() {
-  if (false) {  // WIRE-UI: the toolkit's selected control
+  if (platform::ui::Selection::any()) {
     allowDrawing = false;
     return;
   }

@@ -3,8 +3,13 @@
 #include <cstdio>
 
 #include "gameplay/game_manager.h"
+#include "platform/core/entity.h"
 #include "platform/render/material.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
 
 void Qoz_ColorPicker_GameScene::awake() {
   drawGameManager = getComponent<Inkworks::GameManager>();
@@ -12,23 +17,58 @@ void Qoz_ColorPicker_GameScene::awake() {
     Instance = this;
   }
   SetupInkOnGame();
+  if (inkNumber) {
+    inkNumberAnimator = inkNumber->getComponent<platform::ui::Animator>();
+  }
+}
+
+void Qoz_ColorPicker_GameScene::start() {
+  if (inkMeterTutor) {
+    inkMeterTutor->setValue(_inkTank);
+  }
+  if (inkNumberTutor) {
+    inkNumberTutor->setText(FormatInk(_inkTank));
+  }
+}
+
+void Qoz_ColorPicker_GameScene::lateUpdate() {
+  if (inkMeter) {
+    inkMeter->setValue(_inkTank);
+  }
+  if (inkNumber) {
+    inkNumber->setText(FormatInk(_inkTank));
+  }
+}
+
+void Qoz_ColorPicker_GameScene::PlayInkNumberAnimation() {
+  if (inkNumberAnimator) {
+    inkNumberAnimator->play("HeartIncrease");
+  }
 }
 
 void Qoz_ColorPicker_GameScene::SetupInkOnGame() {
   SetupInkColor();
   _inkTank = platform::Storage::current().saves().load(INK_TANK_KEY, kDefaultInkTank);
+  if (inkMeter) {
+    inkMeter->setMaxValue(_inkTank);
+  }
 }
 
 void Qoz_ColorPicker_GameScene::SetupInkColor() {
-  auto& saves = platform::Storage::current().saves();
-  if (!drawGameManager || !saves.keyExists(PEN_COLOR_KEY)) {
+  if (!drawGameManager) {
     return;
   }
-  if (auto color = saves.tryLoad<platform::Color>(PEN_COLOR_KEY)) {
-    drawGameManager->lineColor = *color;
-    if (drawGameManager->lineMaterial) {
-      drawGameManager->lineMaterial->color = drawGameManager->lineColor;
+  auto& saves = platform::Storage::current().saves();
+  if (saves.keyExists(PEN_COLOR_KEY)) {
+    if (auto color = saves.tryLoad<platform::Color>(PEN_COLOR_KEY)) {
+      drawGameManager->lineColor = *color;
+      if (drawGameManager->lineMaterial) {
+        drawGameManager->lineMaterial->color = drawGameManager->lineColor;
+      }
     }
+  }
+  if (inkColor) {
+    inkColor->setColor(drawGameManager->lineColor);
   }
 }
 

@@ -9,8 +9,16 @@ namespace Inkworks {
 class GameManager;
 }
 
+namespace platform::ui {
+class Animator;
+class Image;
+class Label;
+class Slider;
+}  // namespace platform::ui
+
 // The play scene's ink: keeps the live tank level, which drawing drains and a win turns into
-// score, and applies the bought pen colour to the session's lines. On the session's entity.
+// score, shows it on the top bar's meter and number, and applies the bought pen colour to the
+// session's lines. On the session's entity; every screen field may be left unset.
 class Qoz_ColorPicker_GameScene : public platform::Component {
  public:
   static constexpr std::string_view INK_TANK_KEY = "Ink Tank";
@@ -19,6 +27,12 @@ class Qoz_ColorPicker_GameScene : public platform::Component {
 
   static inline platform::Ref<Qoz_ColorPicker_GameScene> Instance;
 
+  platform::Ref<platform::ui::Slider> inkMeter;
+  platform::Ref<platform::ui::Slider> inkMeterTutor;
+  platform::Ref<platform::ui::Image> inkColor;
+  platform::Ref<platform::ui::Label> inkNumber;
+  platform::Ref<platform::ui::Label> inkNumberTutor;
+  platform::Ref<platform::ui::Animator> inkNumberAnimator;
   platform::Ref<Inkworks::GameManager> drawGameManager;
 
   // Seconds of drawing left. Drawing may leave it up to one frame below zero.
@@ -27,14 +41,18 @@ class Qoz_ColorPicker_GameScene : public platform::Component {
 
   // Fills the tank to the saved capacity and applies the pen colour.
   void SetupInkOnGame();
-  // Puts the bought pen colour, when there is one, on the session's lines.
+  // Puts the bought pen colour, when there is one, on the session's lines, and tints the swatch.
   void SetupInkColor();
+  // The ink number's little pulse, after a tank was bought.
+  void PlayInkNumberAnimation();
 
   // The ink level as the top bar shows it: two decimals and the unit.
   static std::string FormatInk(float seconds);
 
  private:
   void awake() override;
+  void start() override;
+  void lateUpdate() override;
 
   float _inkTank = 0;
 };

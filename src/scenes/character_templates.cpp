@@ -1,0 +1,76 @@
+#include <string>
+
+#include "gameplay/ball_controller.h"
+#include "platform/core/entity.h"
+#include "platform/core/world.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/particle_burst.h"
+#include "platform/render/sprite_renderer.h"
+#include "scenes/art/game_art.h"
+#include "scenes/game_templates.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int kCharacterSortingOrder = 20;
+constexpr int kBurstSortingOrder = 30;
+
+// The sprite is drawn in its own colours, untinted, so a character's death puff is white.
+platform::EntityTemplate& MakeCharacter(platform::World& world, std::string name,
+                                        std::shared_ptr<const platform::Sprite> sprite) {
+  return world.createTemplate(name, [name, sprite](platform::Entity& character) {
+    character.setTag(std::string(Inkworks::BallController::kBallTag));
+    character.setLayer(kCharacterLayer);
+    auto& renderer = character.addComponent<platform::SpriteRenderer>(sprite);
+    renderer.setSortingOrder(kCharacterSortingOrder);
+    auto& collider = character.addComponent<platform::CircleCollider2D>();
+    collider.setRadius(kCharacterDiameter / 2);
+    collider.setFriction(0.5f);
+    collider.setBounciness(0.1f);
+    character.addComponent<platform::Rigidbody2D>().setUseAutoMass(true);
+    character.addComponent<Inkworks::BallController>(name);
+  });
+}
+
+platform::EntityTemplate& MakeBurst(platform::World& world, std::string name,
+                                    const platform::BurstSettings& settings) {
+  return world.createTemplate(std::move(name), [settings](platform::Entity& effect) {
+    effect.addComponent<platform::ParticleBurst>(settings).setSortingOrder(kBurstSortingOrder);
+  });
+}
+
+}  // namespace
+
+TemplateList MakeCharacterTemplates(platform::World& world) {
+  return {&MakeCharacter(world, std::string(Inkworks::BallController::kCat),
+                         art::cat(kCharacterDiameter)),
+          &MakeCharacter(world, std::string(Inkworks::BallController::kMouse),
+                         art::mouse(kCharacterDiameter))};
+}
+
+platform::EntityTemplate& MakeDeathBurst(platform::World& world) {
+  platform::BurstSettings settings;
+  settings.count = 26;
+  settings.startLifetime = 0.8f;
+  settings.startSpeed = 2.6f;
+  settings.startSize = 0.16f;
+  settings.gravityModifier = 0.3f;
+  settings.playOnStart = false;
+  return MakeBurst(world, "explores", settings);
+}
+
+platform::EntityTemplate& MakeMeetingBurst(platform::World& world) {
+  platform::BurstSettings settings;
+  settings.startColor = {1, 0.78f, 0.25f, 1};
+  settings.count = 40;
+  settings.startLifetime = 1.2f;
+  settings.startSpeed = 3.2f;
+  settings.startSize = 0.14f;
+  settings.gravityModifier = 0.4f;
+  settings.playOnStart = false;
+  return MakeBurst(world, "winning", settings);
+}
+
+}  // namespace scenes

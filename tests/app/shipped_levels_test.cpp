@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../platform/storage/temp_folder.h"
+#include "level/level_manager.h"
+#include "platform/core/json.h"
+#include "platform/storage/storage.h"
+#include "run_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int shippedLevelCount() {
+  platform::test::TempFolder data;
+  platform::Storage storage(data.path(), fs::path(INKWORKS_SOURCE_DIR) / "assets");
+  return Inkworks::LevelManager::GetTotalLevelCount();
+}
+
+// A fresh player (a data folder of its own) plays the level headless.
+platform::Json play(int level, const std::string& finger) {
+  platform::test::TempFolder data;
+  auto result = app::test::runGame("--headless --level " + std::to_string(level) + " " + finger +
+                                       " --data-dir " + data.path().string(),
+                                   false);
+  EXPECT_EQ(result.status, 0) << "level " << level;
+  platform::Json summary = platform::Json::parse(result.output, nullptr, false);
+  EXPECT_FALSE(summary.is_discarded()) << result.output;
+  if (summary.value("win", false)) {
+    EXPECT_TRUE(fs::is_regular_file(data / (std::to_string(level) + ".png")));
+  }
+  return summary;
+}
+
+TEST(ShippedLevelsTest, EveryStoredSolutionWinsItsLevel) {
+  int count = shippedLevelCount();
+  ASSERT_GE(count, 6);
+  for (int level = 1; level <= count; ++level) {
+    platform::Json summary = play(level, "--autoplay");
+    EXPECT_EQ(summary.value("win", false), true) << "level " << level << ": " << summary.dump();
+    EXPECT_EQ(summary.value("level", 0), level);
+  }
+}
+
+TEST(ShippedLevelsTest, ABareTapWinsNoLevel) {
+  platform::test::TempFolder scripts;
+  fs::path tap = scripts / "tap.txt";
+  std::ofstream(tap) << "5 press 540 1500\n6 release 540 1500\n";
+  int count = shippedLevelCount();
+  for (int level = 1; level <= count; ++level) {
+    platform::Json summary = play(level, "--input " + tap.string());
+    EXPECT_EQ(summary.value("win", true), false) << "level " << level << ": " << summary.dump();
+  }
+}
+
+}  // namespace
