@@ -2,6 +2,10 @@
 
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/line_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/factory/controls.h"
+#include "platform/ui/factory/elements.h"
+#include "platform/ui/selection.h"
 #include "session_fixture.h"
 
 namespace Inkworks::test {
@@ -178,6 +182,46 @@ TEST_F(LineDrawingTest, NothingIsDrawnOnceTheLevelHasEnded) {
   draw({{-2, -3}, {-1.5f, -3}, {-1, -3}});
   engine.runFrames(4);
   EXPECT_TRUE(lines().empty());
+}
+
+// The toolkit takes presses first: one on a control selects it and never reaches the session;
+// one on empty space clears the selection before the session reads it, and draws.
+TEST_F(LineDrawingTest, APressOnAControlDrawsNothingAndAPressElsewhereDraws) {
+  GameManager& manager = play();
+  auto& canvas = platform::ui::createCanvas(engine.world(), "UI");
+  platform::ui::createButton(canvas, "Button",
+                             platform::ui::RectDef::pinned({0.5f, 0.5f}, {}, {200, 200}),
+                             {.text = "Go"});
+  engine.runFrame();
+  draw({{0, 0}, {0.1f, -0.2f}, {0.2f, -0.4f}});  // starts on the button, over world (0, 0)
+  engine.runFrames(5);
+  EXPECT_TRUE(platform::ui::Selection::any());
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(manager.ballsRB[0]->bodyType(), BodyType::Kinematic) << "no stroke ended either";
+
+  draw({{-2, -3}, {-1.5f, -3}, {-1, -3}});
+  engine.runFrames(5);
+  EXPECT_FALSE(platform::ui::Selection::any());
+  EXPECT_EQ(manager.listLine.size(), 1u);
+}
+
+TEST_F(LineDrawingTest, ABoughtPenColourIsOnTheFirstLineAndTheTankStartsFull) {
+  constexpr platform::Color kBought{0.8f, 0.1f, 0.4f, 1};
+  storage.saves().save(Qoz_ColorPicker_GameScene::PEN_COLOR_KEY, kBought);
+  writeLevels({catAndMouse(1, {-2, 4}, {2, 4})});
+  GameManager& manager = startSession(1);
+  EXPECT_EQ(manager.lineColor, kBought);
+  EXPECT_EQ(manager.lineMaterial->color, kBought);
+  EXPECT_FLOAT_EQ(ink().InkTank(), Qoz_ColorPicker_GameScene::kDefaultInkTank);
+  EXPECT_EQ(Qoz_ColorPicker_GameScene::FormatInk(ink().InkTank()), "1.00 cc");
+  EXPECT_EQ(Qoz_ColorPicker_GameScene::FormatInk(-0.00667f), "-0.01 cc");
+
+  press({-2, -3});
+  hold({-1.5f, -3});
+  engine.runFrames(2);
+  auto* renderer = lines()[0]->getComponent<platform::LineRenderer>();
+  EXPECT_EQ(renderer->startColor(), kBought);
+  EXPECT_EQ(renderer->materialColor(), kBought);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/ui_system.h"
 #include "playerdata/coin_manager.h"
 #include "playerdata/score_manager.h"
 #include "playscene/qoz_color_picker_game_scene.h"
@@ -51,6 +52,7 @@ class SessionFixture : public ::testing::Test {
     auto pointer = std::make_unique<platform::ScriptedPointer>();
     pointer_ = pointer.get();
     engine.addSystem(std::make_unique<platform::InputSystem>(std::move(pointer)));
+    engine.addSystem(std::make_unique<platform::ui::UISystem>());
     engine.addSystem(std::make_unique<platform::Physics2D>());
     engine.addSystem(std::make_unique<platform::Renderer>(
         platform::createDisplay({.headless = true, .width = 270, .height = 480})));
@@ -173,12 +175,15 @@ class SessionFixture : public ::testing::Test {
     Vector2 screen = worldToScreen(world);
     (pointer_->*push)(frame, screen.x, screen.y);
   }
+
+ public:
   static Vector2 worldToScreen(Vector2 world) {
     // The default camera: 10 units tall on the 1080 x 1920 reference, centred on the origin.
     constexpr float kPixelsPerUnit = 192;
     return {540 + world.x * kPixelsPerUnit, 960 + world.y * kPixelsPerUnit};
   }
 
+ private:
   static std::shared_ptr<const platform::Sprite> dot() {
     return platform::Sprite::fromImage(platform::Image(8, 8, {1, 1, 1, 1}));
   }
