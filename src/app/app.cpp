@@ -102,6 +102,16 @@ void printSummary(const platform::Engine& engine, int frames) {
   std::cout << summary.dump() << std::endl;
 }
 
+// The level has been built by the end of the first frame, so its hint can be bought then.
+void buyHint(platform::Engine& engine) {
+  auto* session = engine.world().findObjectOfType<Inkworks::GameManager>();
+  bool bought = session != nullptr && session->ShowHint();
+  platform::RunReport::set("hintBought", bought);
+  if (!bought) {
+    complain("the hint could not be bought: too few hearts, no level record or no hint picture");
+  }
+}
+
 }  // namespace
 
 int run(const CommandLine& options) {
@@ -149,6 +159,9 @@ int run(const CommandLine& options) {
     engine.runFrame(std::chrono::duration<double>(now - last).count());
     last = now;
     ++frames;
+    if (frames == 1 && options.buyHint) {
+      buyHint(engine);
+    }
     capturesWritten = writeCaptures(options, frames, renderer) && capturesWritten;
     if (!options.headless) {
       // Without vertical sync the window would spin; a phone shows 60 frames a second.

@@ -104,6 +104,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.autoplay = true;
       continue;
     }
+    if (argument == "--buy-hint") {
+      options.buyHint = true;
+      continue;
+    }
     auto option = valueOptions().find(argument);
     if (option == valueOptions().end()) {
       return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
@@ -133,6 +137,7 @@ std::string usage() {
          "  --scene NAME       scene to open first (default GameScene)\n"
          "  --level N          play level N (opens GameScene)\n"
          "  --autoplay         play the level's stored solution as the finger\n"
+         "  --buy-hint         buy the level's hint as it starts\n"
          "  --headless         run without a window or sound card; prints a JSON summary\n"
          "  --size WxH         size of the picture in pixels (default 540x960)\n"
          "  --frames N         stop after N frames (headless default 600)\n"

@@ -27,6 +27,8 @@ struct CommandLine {
   std::optional<int> level;
   // Plays the level's stored solution as the finger.
   bool autoplay = false;
+  // Buys the level's hint as it starts (a stand-in for the hint button, and a tool for pictures).
+  bool buyHint = false;
   bool help = false;
 };
 

@@ -1,14 +1,18 @@
 #include "gameplay/game_manager.h"
 
 #include "gameplay/ball_controller.h"
+#include "gameplay/conveyor_controller.h"
 #include "gameplay/qoz_baut_pen.h"
 #include "level/level_manager.h"
 #include "level/obstacle_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/entity.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/material.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/storage.h"
 #include "playerdata/coin_manager.h"
 #include "playerdata/score_manager.h"
@@ -129,6 +133,10 @@ void GameManager::CreateLevel(const LevelData& level) {
     platform::Entity& obstacle = world().instantiate(
         *obstacleTemplate, {placed.position.x, placed.position.y, 0}, placed.rotation);
     obstacle.transform().setLocalScale({placed.scale.x, placed.scale.y, 0});
+    if (auto* conveyor = obstacle.getComponent<ConveyorController>()) {
+      conveyor->rotateSpeed = placed.rotatingSpeed;
+      conveyor->rotateDirection = placed.rotateDirection;
+    }
   }
 }
 
@@ -205,7 +213,38 @@ bool GameManager::CanRetry() {
 }
 
 bool GameManager::ShowHint() {
-  return false;
+  if (!CoinManager::Instance || CoinManager::Instance->Coins() < heartsPerHint || !hintPrefab) {
+    return false;
+  }
+  int level = LevelLoaded();
+  auto record = LevelManager::FindLevel(level);
+  if (!record) {
+    return false;
+  }
+  // A hint without its picture would be hearts spent on nothing: refuse it instead.
+  std::string resource = std::string(HINT_RESOURCE_PREFIX) + std::to_string(level);
+  auto file = platform::Storage::current().resources().findFile(resource, {".png"});
+  std::string error;
+  auto picture = file ? platform::Sprite::loadFile(*file, platform::Sprite::kDefaultPixelsPerUnit,
+                                                   {0.5f, 0.5f}, &error)
+                      : nullptr;
+  if (!picture) {
+    platform::log::error("Hint of level " + std::to_string(level) + " not sold: its picture " +
+                         resource + " is missing or unreadable" +
+                         (error.empty() ? "" : " (" + error + ")") + ".");
+    return false;
+  }
+  const HintData& hint = record->hintData;
+  platform::Entity& placed =
+      world().instantiate(*hintPrefab, {hint.position.x, hint.position.y, 0}, hint.rotation);
+  if (auto* renderer = placed.getComponent<platform::SpriteRenderer>()) {
+    renderer->setSprite(picture);
+  }
+  placed.transform().setLocalScale({hint.scale.x, hint.scale.y, 0});
+  hintTemp = &placed;
+  CoinManager::Instance->RemoveCoins(heartsPerHint);
+  saves().save(HintUsedKey(level), saves().load(HintUsedKey(level), 0) + 1);
+  return true;
 }
 
 }  // namespace Inkworks

@@ -34,6 +34,8 @@ class ObstacleManager;
 class GameManager : public platform::Component {
  public:
   static constexpr std::string_view LAST_SELECTED_LEVEL_KEY = "LAST_SELECTED_LEVEL";
+  // A level's hint picture is this resource followed by the level number.
+  static constexpr std::string_view HINT_RESOURCE_PREFIX = "Hints/hint";
   // The end picture is this many pixels tall; its width follows the screen's aspect.
   static constexpr int kScreenshotHeight = 260;
   static constexpr float kLineWidth = 0.1f;
@@ -91,7 +93,8 @@ class GameManager : public platform::Component {
   void StopAllPhysics();
   void Restart();
   bool CanRetry();
-  // Buying and placing the hint come with the hints; until then there is nothing to buy.
+  // Buys the current level's hint and lays its picture over the scene; false, spending
+  // nothing, when the hearts do not cover it, the level has no record or no hint picture.
   bool ShowHint();
 
   struct PictureSize {

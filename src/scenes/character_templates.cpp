@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kCharacterSortingOrder = 20;
 constexpr int kBurstSortingOrder = 30;
+constexpr int kHintSortingOrder = 35;
 
 // The sprite is drawn in its own colours, untinted, so a character's death puff is white.
 platform::EntityTemplate& MakeCharacter(platform::World& world, std::string name,
@@ -48,6 +49,13 @@ TemplateList MakeCharacterTemplates(platform::World& world) {
                          art::cat(kCharacterDiameter)),
           &MakeCharacter(world, std::string(Inkworks::BallController::kMouse),
                          art::mouse(kCharacterDiameter))};
+}
+
+platform::EntityTemplate& MakeHintTemplate(platform::World& world) {
+  return world.createTemplate("Hint", [](platform::Entity& hint) {
+    hint.setTag("Hint");
+    hint.addComponent<platform::SpriteRenderer>().setSortingOrder(kHintSortingOrder);
+  });
 }
 
 platform::EntityTemplate& MakeDeathBurst(platform::World& world) {

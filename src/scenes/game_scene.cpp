@@ -58,6 +58,7 @@ void buildGameScene(platform::World& world) {
   manager.mode = Inkworks::Mode::GameplayMode;
   manager.obstacleManager = obstacles;
   manager.theBallsPrefab = MakeCharacterTemplates(world);
+  manager.hintPrefab = MakeHintTemplate(world);
   manager.explores = MakeDeathBurst(world);
   manager.winning = MakeMeetingBurst(world);
   manager.lineColor = art::kDefaultInk;

@@ -21,6 +21,8 @@ inline constexpr float kCharacterDiameter = 0.8f;
 TemplateList MakeCharacterTemplates(platform::World& world);
 // Everything a level record can place, by the names the level file uses.
 TemplateList MakeObstacleTemplates(platform::World& world);
+// The hint: a picture laid over the scene, given the level's own picture when bought.
+platform::EntityTemplate& MakeHintTemplate(platform::World& world);
 // The death puff and the meeting confetti.
 platform::EntityTemplate& MakeDeathBurst(platform::World& world);
 platform::EntityTemplate& MakeMeetingBurst(platform::World& world);

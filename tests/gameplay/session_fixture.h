@@ -8,8 +8,12 @@
 
 #include "../platform/storage/temp_folder.h"
 #include "gameplay/ball_controller.h"
+#include "gameplay/conveyor_controller.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/qoz_baut_pen.h"
+#include "gameplay/qoz_tag_changer.h"
+#include "gameplay/wire_controller.h"
+#include "gameplay/wire_destroyer.h"
 #include "level/level_data.h"
 #include "level/level_json.h"
 #include "level/obstacle_manager.h"
@@ -115,6 +119,10 @@ class SessionFixture : public ::testing::Test {
     manager.mode = mode;
     manager.obstacleManager = obstacles;
     manager.theBallsPrefab = {characterTemplate("Kucing"), characterTemplate("Tikus")};
+    manager.hintPrefab = &engine.world().createTemplate("Hint", [](platform::Entity& hint) {
+      hint.setTag("Hint");
+      hint.addComponent<platform::SpriteRenderer>();
+    });
     manager.explores = burst("explores");
     manager.winning = burst("winning");
     manager.lineColor = {0.1f, 0.2f, 0.6f, 1};
@@ -240,6 +248,42 @@ class SessionFixture : public ::testing::Test {
                               [](platform::Entity& block) {
                                 block.setLayer("Dead");
                                 block.addComponent<platform::BoxCollider2D>().setSize({1, 1});
+                              }),
+        &world.createTemplate("Conveyor",
+                              [](platform::Entity& belt) {
+                                auto& box = belt.addComponent<platform::BoxCollider2D>();
+                                box.setSize({2, 0.3f});
+                                box.setFriction(0);  // so that even a box slides along
+                                belt.addComponent<ConveyorController>();
+                                belt.createChild("Roller");
+                              }),
+        &world.createTemplate("Wire",
+                              [](platform::Entity& wire) {
+                                wire.setLayer("Dead");
+                                auto& box = wire.addComponent<platform::BoxCollider2D>();
+                                box.setSize({2, 0.2f});
+                                box.setIsTrigger(true);
+                                wire.addComponent<WireController>();
+                                wire.createChild("Look0");
+                                wire.createChild("Look1");
+                              }),
+        &world.createTemplate("Button",
+                              [](platform::Entity& button) {
+                                button.addComponent<platform::BoxCollider2D>().setSize({1, 0.2f});
+                                auto& destroyer = button.addComponent<WireDestroyer>();
+                                platform::Entity& cap = button.createChild("Cap");
+                                cap.transform().setLocalPosition({0, 0.2f, 0});
+                                cap.transform().setLocalScale({0.8f, 1, 1});
+                                cap.addComponent<platform::BoxCollider2D>().setSize({1, 0.2f});
+                                cap.addComponent<QozWireDestroyerChild>();
+                                destroyer.TheButton = &cap;
+                              }),
+        &world.createTemplate("Retagged",
+                              [](platform::Entity& holder) {
+                                platform::Entity& part = holder.createChild("Part");
+                                part.addComponent<platform::BoxCollider2D>().setSize({0.5f, 0.5f});
+                                part.addComponent<platform::Rigidbody2D>();
+                                holder.addComponent<QozTagChanger>().objects = {&part};
                               }),
         &world.createTemplate("Crate",
                               [](platform::Entity& crate) {

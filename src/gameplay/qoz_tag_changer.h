@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace platform {
+class Entity;
+}
+
+// Retags parts of a template when it starts, after the session gathered the level's obstacles:
+// a part retagged "Obstacle" here counts for the characters' rules but is not held still.
+class QozTagChanger : public platform::Component {
+ public:
+  std::vector<platform::Ref<platform::Entity>> objects;
+  std::string TagToBeChange = "Obstacle";
+
+ private:
+  void start() override;
+};
