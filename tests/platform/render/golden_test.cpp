@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_check.h"
 #include "headless_scene.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/line_renderer.h"
@@ -108,22 +109,6 @@ void buildScene(World& world, Camera& camera) {
                                                      .seed = 42});
 }
 
-// Counts pixels further than the tolerance apart in some channel.
-int differingPixels(const Image& a, const Image& b) {
-  int differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); i += 4) {
-    for (size_t c = 0; c < 4; ++c) {
-      if (std::abs(int{a.pixels[i + c]} - int{b.pixels[i + c]}) > kTolerance) {
-        ++differing;
-        break;
-      }
-    }
-  }
-  return differing;
-}
-
-// INKWORKS_UPDATE_GOLDEN=1 rewrites the golden picture from this run; look at it before
-// committing it.
 TEST(GoldenImageTest, SceneDrawsAsTheCommittedPicture) {
   test::HeadlessScene scene(270, 480);
   buildScene(scene.world(), scene.camera());
@@ -133,24 +118,7 @@ TEST(GoldenImageTest, SceneDrawsAsTheCommittedPicture) {
   scene.engine().runFrames(11);
   Image frame = scene.frame();
 
-  const char* update = std::getenv("INKWORKS_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    std::string error;
-    ASSERT_TRUE(savePng(frame, kGolden, &error)) << error;
-    GTEST_SKIP() << "Rewrote " << kGolden;
-  }
-  std::string error;
-  std::optional<Image> golden = loadImageFile(kGolden, &error);
-  ASSERT_TRUE(golden) << error << "\nRun with INKWORKS_UPDATE_GOLDEN=1 to make it.";
-  fs::path actual = fs::path(::testing::TempDir()) / "inkworks-golden-actual.png";
-  ASSERT_EQ(golden->width, frame.width);
-  ASSERT_EQ(golden->height, frame.height);
-  int differing = differingPixels(*golden, frame);
-  if (differing > 0) {
-    savePng(frame, actual);
-  }
-  EXPECT_EQ(differing, 0) << "pixels differ from " << kGolden << "; this run's picture is "
-                          << actual;
+  test::expectMatchesGolden(frame, kGolden, kTolerance);
 }
 
 }  // namespace
