@@ -52,6 +52,9 @@ void buildGameScene(platform::World& world) {
 
   auto& obstacles = world.createEntity("ObstacleManager").addComponent<Inkworks::ObstacleManager>();
   obstacles.obstacles = MakeObstacleTemplates(world);
+  for (auto& machine : MakeMachineTemplates(world)) {
+    obstacles.obstacles.push_back(machine);
+  }
 
   Entity& session = world.createEntity("GameManager");
   auto& manager = session.addComponent<Inkworks::GameManager>();

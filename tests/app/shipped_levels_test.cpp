@@ -7,6 +7,7 @@
 #include "../platform/storage/temp_folder.h"
 #include "level/level_manager.h"
 #include "platform/core/json.h"
+#include "platform/render/image.h"
 #include "platform/storage/storage.h"
 #include "run_game.h"
 
@@ -53,6 +54,20 @@ TEST(ShippedLevelsTest, ABareTapWinsNoLevel) {
   for (int level = 1; level <= count; ++level) {
     platform::Json summary = play(level, "--input " + tap.string());
     EXPECT_EQ(summary.value("win", true), false) << "level " << level << ": " << summary.dump();
+  }
+}
+
+// The hint is shown unscaled at 100 pixels per unit, so its picture must cover the 5.62 x 10 view.
+TEST(ShippedLevelsTest, EveryLevelHasAHintPictureCoveringTheView) {
+  int count = shippedLevelCount();
+  for (int level = 1; level <= count; ++level) {
+    fs::path file = fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Hints" /
+                    ("hint" + std::to_string(level) + ".png");
+    std::string error;
+    auto picture = platform::loadImageFile(file, &error);
+    ASSERT_TRUE(picture.has_value()) << "level " << level << ": " << error;
+    EXPECT_EQ(picture->width, 562) << "level " << level;
+    EXPECT_EQ(picture->height, 1000) << "level " << level;
   }
 }
 

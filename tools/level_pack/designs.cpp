@@ -11,6 +11,7 @@ namespace level_pack {
 
 using Inkworks::LevelData;
 using Inkworks::ObstacleData;
+using Inkworks::RotateDirection;
 using Inkworks::SolutionStroke;
 using platform::Vector2;
 
@@ -26,6 +27,14 @@ ObstacleData place(std::string id, Vector2 position, float degrees = 0, Vector2 
   obstacle.rotation = platform::Quaternion::fromAngleZ(degrees);
   obstacle.scale = scale;
   return obstacle;
+}
+
+ObstacleData conveyor(std::string id, Vector2 position, Inkworks::RotateDirection direction,
+                      float speed, float degrees = 0) {
+  ObstacleData belt = place(std::move(id), position, degrees);
+  belt.rotateDirection = direction;
+  belt.rotatingSpeed = speed;
+  return belt;
 }
 
 // A stroke through the waypoints, one point every kStrokeStep along the way.
@@ -110,10 +119,78 @@ Design SpikeRamp() {
                 {stroke(10, {{-1.4f, -2.04f}, {0.55f, -2.33f}, {1.25f, -2.74f}})});
 }
 
+// 7. A belt carries the mouse off its end; a slope from the post below to the cat's ledge
+// catches it.
+Design ConveyorRide() {
+  return design(7, {{"Tikus", {-2.3f, 1.2f}}, {"Kucing", {2.1f, 0.12f}}},
+                {conveyor("Conveyor", {-1.7f, 0.6f}, RotateDirection::Right, 100),
+                 place("Block", {-0.55f, -0.1f}, 0, {0.3f, 0.3f}),
+                 place("Platform", {2.1f, -0.45f}, 0, {0.7f, 1}), place("Wall", {2.65f, 0.6f}),
+                 place("DeadZone", {0.3f, -3.8f}, 0, {1.2f, 1})},
+                {stroke(10, {{-0.62f, 0.17f}, {1.6f, -0.17f}})});
+}
+
+// 8. The same trip the other way round, from higher up.
+Design WrongWay() {
+  return design(8, {{"Tikus", {2.3f, 2.2f}}, {"Kucing", {-2.1f, 1.12f}}},
+                {conveyor("Conveyor", {1.7f, 1.6f}, RotateDirection::Left, 100),
+                 place("Block", {0.55f, 0.9f}, 0, {0.3f, 0.3f}),
+                 place("Platform", {-2.1f, 0.55f}, 0, {0.7f, 1}), place("Wall", {-2.65f, 1.6f}),
+                 place("DeadZone", {-0.3f, -3.8f}, 0, {1.2f, 1})},
+                {stroke(10, {{0.62f, 1.17f}, {-1.6f, 0.83f}})});
+}
+
+// 9. A live wire lies in a pit between the mouse and the cat; a bridge keeps the mouse off it.
+Design WirePit() {
+  return design(9, {{"Tikus", {-2.45f, -0.4f}}, {"Kucing", {2.2f, -1.43f}}},
+                {place("Platform", {-1.8f, -2}), place("Ramp", {-2.05f, -1.35f}, 0, {-1, 1}),
+                 place("Wire", {0.2f, -3.0f}, 0, {0.8f, 1}), place("PlatformShort", {0.2f, -3.3f}),
+                 place("PlatformShort", {2.3f, -2}), place("Wall", {2.7f, -0.85f})},
+                {stroke(10, {{-1.15f, -1.73f}, {2.0f, -1.73f}})});
+}
+
+// 10. The cat waits below a live wire; the mouse must cross a gap and roll over the button on
+// the way down.
+Design CutThePower() {
+  return design(
+      10, {{"Tikus", {-2.45f, 1.6f}}, {"Kucing", {2.0f, -2.42f}}},
+      {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
+       place("Platform", {1.1f, 0.1f}, -8, {0.6f, 1}), place("WireButton", {1.28f, 0.29f}, -8),
+       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {1.8f, -3}),
+       place("Wall", {2.72f, -1.2f}, 0, {1, 1.8f}), place("DeadZone", {-0.4f, -3.6f})},
+      {stroke(10, {{-1.15f, 0.37f}, {0.7f, 0.5f}})});
+}
+
+// 11. A fast belt throws the mouse off its end above a live wire; a slope from the post to
+// the cat's ledge carries it over.
+Design OverTheWire() {
+  return design(
+      11, {{"Tikus", {-2.3f, 2.2f}}, {"Kucing", {2.1f, 0.62f}}},
+      {conveyor("Conveyor", {-1.7f, 1.6f}, RotateDirection::Right, 120),
+       place("Block", {-0.55f, 0.9f}, 0, {0.3f, 0.3f}),
+       place("Platform", {2.1f, 0.05f}, 0, {0.7f, 1}), place("Wall", {2.65f, 1.1f}),
+       place("Wire", {0.4f, -0.6f}, 0, {1.2f, 1}), place("DeadZone", {0.3f, -3.8f}, 0, {1.2f, 1})},
+      {stroke(10, {{-0.62f, 1.25f}, {1.6f, 0.45f}})});
+}
+
+// 12. A belt throws the mouse off towards a wire; a slope from the post down to the button's
+// ledge saves it, and the button cuts the wire over the cat on the way down.
+Design PowerLine() {
+  return design(
+      12, {{"Tikus", {-2.3f, 0.7f}}, {"Kucing", {2.0f, -2.42f}}},
+      {conveyor("Conveyor", {-1.7f, 0.1f}, RotateDirection::Right, 150),
+       place("Block", {-0.55f, -0.6f}, 0, {0.3f, 0.3f}),
+       place("Platform", {1.1f, -0.9f}, -8, {0.6f, 1}), place("WireButton", {1.28f, -0.71f}, -8),
+       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Wire", {-0.2f, -2.4f}, 0, {1.2f, 1}),
+       place("Platform", {1.8f, -3}), place("Wall", {2.72f, -1.2f}, 0, {1, 1.8f})},
+      {stroke(10, {{-0.62f, -0.33f}, {0.7f, -0.5f}})});
+}
+
 }  // namespace
 
 std::vector<Design> Designs() {
-  return {Bridge(), Catch(), SpikePit(), Pool(), HighCatch(), SpikeRamp()};
+  return {Bridge(),       Catch(),    SpikePit(), Pool(),        HighCatch(),   SpikeRamp(),
+          ConveyorRide(), WrongWay(), WirePit(),  CutThePower(), OverTheWire(), PowerLine()};
 }
 
 }  // namespace level_pack

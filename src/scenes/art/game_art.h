@@ -29,6 +29,18 @@ std::shared_ptr<const platform::Sprite> deadZone(platform::Vector2 size);
 std::shared_ptr<const platform::Sprite> spikes(platform::Vector2 size);
 // A wooden crate that can be pushed and falls, `side` world units square.
 std::shared_ptr<const platform::Sprite> crate(float side);
+// A conveyor's belt, `size` world units, rounded ends; its rollers are drawn separately on top.
+std::shared_ptr<const platform::Sprite> conveyorBelt(platform::Vector2 size);
+// One roller, `diameter` units across, with spokes or a mark so that its turning is visible.
+std::shared_ptr<const platform::Sprite> conveyorRoller(float diameter);
+// A live electric wire, `size` world units (long and thin, horizontal). Two looks that alternate
+// every 0.2 s while it is alive: look 0 and look 1 (different spark/zigzag patterns, both clearly
+// dangerous, e.g. bright yellow-blue zigzags with glow, then shifted). Transparent around the wire.
+std::shared_ptr<const platform::Sprite> wire(platform::Vector2 size, int look);
+// The wire button's base (a low box, `size` units) and its cap, the part a character presses:
+// the cap's pivot is its bottom middle (0.5, 0), so scaling its y flattens it onto the base.
+std::shared_ptr<const platform::Sprite> wireButtonBase(platform::Vector2 size);
+std::shared_ptr<const platform::Sprite> wireButtonCap(platform::Vector2 size);
 // The play scene's background: 1080 x 1920 pixels at 192 pixels per unit, so that it fills the
 // 5.625 x 10 world view exactly. Quiet, so lines and characters stand out.
 std::shared_ptr<const platform::Sprite> background();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,12 @@ std::vector<SpriteCase> spriteCases() {
       {"dead zone", deadZone({2, 0.45f}), 200, 45},
       {"spikes", spikes({1, 0.4f}), 100, 40},
       {"crate", crate(0.7f), 70, 70},
+      {"conveyor belt", conveyorBelt({2, 0.3f}), 200, 30},
+      {"conveyor roller", conveyorRoller(0.25f), 25, 25},
+      {"wire look 0", wire({2, 0.15f}, 0), 200, 15},
+      {"wire look 1", wire({2, 0.15f}, 1), 200, 15},
+      {"wire button base", wireButtonBase({0.8f, 0.2f}), 80, 20},
+      {"wire button cap", wireButtonCap({0.5f, 0.15f}), 50, 15, {0.5f, 0}},
       {"background", background(), 1080, 1920, {0.5f, 0.5f}, 192},
   };
 }
@@ -69,6 +76,51 @@ TEST(GameArtTest, CharactersAreSolidInTheMiddleAndClearInTheCorners) {
         EXPECT_FLOAT_EQ(image.pixel(x, y).a, 0) << x << ", " << y;
       }
     }
+  }
+}
+
+// Pixels that differ clearly between two pictures of one size.
+int clearlyDifferentPixels(const platform::Image& a, const platform::Image& b,
+                           bool turnSecondHalfway) {
+  int count = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      platform::Color p = a.pixel(x, y);
+      platform::Color q =
+          turnSecondHalfway ? b.pixel(b.width - 1 - x, b.height - 1 - y) : b.pixel(x, y);
+      float difference =
+          std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a);
+      count += difference > 0.3f ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST(GameArtTest, WireLooksDifferFromEachOtherAndLeaveTheCornersClear) {
+  for (Vector2 size : {Vector2{2, 0.15f}, Vector2{0.6f, 0.3f}, Vector2{4, 0.08f}}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    auto first = wire(size, 0);
+    auto second = wire(size, 1);
+    const platform::Image& image = first->image();
+    EXPECT_GT(clearlyDifferentPixels(image, second->image(), false), image.width);
+    for (const auto& sprite : {first, second}) {
+      const platform::Image& look = sprite->image();
+      int right = look.width - 1;
+      int bottom = look.height - 1;
+      for (auto [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}}) {
+        EXPECT_FLOAT_EQ(look.pixel(x, y).a, 0) << x << ", " << y;
+      }
+    }
+  }
+}
+
+// A roller that looked the same after half a turn would seem to stand still on a running belt.
+TEST(GameArtTest, ARollerLooksDifferentHalfATurnOn) {
+  for (float diameter : {0.16f, 0.25f, 0.8f}) {
+    SCOPED_TRACE(diameter);
+    auto roller = conveyorRoller(diameter);
+    const platform::Image& image = roller->image();
+    EXPECT_GT(clearlyDifferentPixels(image, image, true), image.width * image.height / 20);
   }
 }
 
