@@ -36,39 +36,43 @@ platform::Json play(int level, const std::string& finger) {
   return summary;
 }
 
-TEST(ShippedLevelsTest, EveryStoredSolutionWinsItsLevel) {
-  int count = shippedLevelCount();
-  ASSERT_GE(count, 6);
-  for (int level = 1; level <= count; ++level) {
-    platform::Json summary = play(level, "--autoplay");
-    EXPECT_EQ(summary.value("win", false), true) << "level " << level << ": " << summary.dump();
-    EXPECT_EQ(summary.value("level", 0), level);
-  }
+// One case per level, so the levels play side by side.
+class ShippedLevelTest : public testing::TestWithParam<int> {};
+
+TEST(ShippedLevelsTest, ThereAreAtLeastTwelveLevels) {
+  EXPECT_GE(shippedLevelCount(), 12);
 }
 
-TEST(ShippedLevelsTest, ABareTapWinsNoLevel) {
+TEST_P(ShippedLevelTest, ItsStoredSolutionWins) {
+  const int level = GetParam();
+  platform::Json summary = play(level, "--autoplay");
+  EXPECT_EQ(summary.value("win", false), true) << summary.dump();
+  EXPECT_EQ(summary.value("level", 0), level);
+}
+
+TEST_P(ShippedLevelTest, ABareTapDoesNotWin) {
   platform::test::TempFolder scripts;
   fs::path tap = scripts / "tap.txt";
   std::ofstream(tap) << "5 press 540 1500\n6 release 540 1500\n";
-  int count = shippedLevelCount();
-  for (int level = 1; level <= count; ++level) {
-    platform::Json summary = play(level, "--input " + tap.string());
-    EXPECT_EQ(summary.value("win", true), false) << "level " << level << ": " << summary.dump();
-  }
+  platform::Json summary = play(GetParam(), "--input " + tap.string());
+  EXPECT_EQ(summary.value("win", true), false) << summary.dump();
 }
 
-// The hint is shown unscaled at 100 pixels per unit, so its picture must cover the 5.62 x 10 view.
-TEST(ShippedLevelsTest, EveryLevelHasAHintPictureCoveringTheView) {
-  int count = shippedLevelCount();
-  for (int level = 1; level <= count; ++level) {
-    fs::path file = fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Hints" /
-                    ("hint" + std::to_string(level) + ".png");
-    std::string error;
-    auto picture = platform::loadImageFile(file, &error);
-    ASSERT_TRUE(picture.has_value()) << "level " << level << ": " << error;
-    EXPECT_EQ(picture->width, 562) << "level " << level;
-    EXPECT_EQ(picture->height, 1000) << "level " << level;
-  }
+// The hint is shown unscaled at 100 pixels per unit, so its picture must cover the 5.62 x 10
+// view.
+TEST_P(ShippedLevelTest, HasAHintPictureCoveringTheView) {
+  fs::path file = fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Hints" /
+                  ("hint" + std::to_string(GetParam()) + ".png");
+  std::string error;
+  auto picture = platform::loadImageFile(file, &error);
+  ASSERT_TRUE(picture.has_value()) << error;
+  EXPECT_EQ(picture->width, 562);
+  EXPECT_EQ(picture->height, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, testing::Range(1, shippedLevelCount() + 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace
