@@ -80,11 +80,14 @@ Vector2 ShapeBuilder::toBody(Vector2 local) const {
 }
 
 void ShapeBuilder::addBox(Vector2 center, Vector2 size) {
+  if (std::abs(size.x) < kMinExtent || std::abs(size.y) < kMinExtent) {
+    refuse("a box is too small to collide");
+    return;
+  }
   float width = std::abs(size.x * scale_.x);
   float height = std::abs(size.y * scale_.y);
   if (width < kMinExtent || height < kMinExtent) {
-    refuse("a box is too small to collide");
-    return;
+    return;  // squashed flat by its scale, as a pressed button is: nothing to collide with
   }
   b2PolygonShape box;
   box.SetAsBox(width * 0.5f, height * 0.5f, toB2(toBody(center)), angle_);
@@ -92,10 +95,13 @@ void ShapeBuilder::addBox(Vector2 center, Vector2 size) {
 }
 
 void ShapeBuilder::addCircle(Vector2 center, float radius) {
-  float scaled = radius * std::max(std::abs(scale_.x), std::abs(scale_.y));
-  if (scaled < kMinExtent * 0.5f) {
+  if (radius < kMinExtent * 0.5f) {
     refuse("a circle is too small to collide");
     return;
+  }
+  float scaled = radius * std::max(std::abs(scale_.x), std::abs(scale_.y));
+  if (scaled < kMinExtent * 0.5f) {
+    return;  // shrunk to nothing by its scale
   }
   b2CircleShape circle;
   circle.m_p = toB2(toBody(center));
