@@ -37,7 +37,7 @@ std::optional<std::string> addLine(std::string_view line, ScriptedPointer& scrip
   }
   uint64_t frame = 0;
   if (!parseNumber(parts[0], frame) || frame == 0) {
-    return "the frame must be a whole number from 1, not '" + std::string(parts[0]) + "'";
+    return std::string("the frame must be a whole number from 1");
   }
   std::string_view kind = parts.size() > 1 ? parts[1] : std::string_view();
   if (kind == "back") {
