@@ -19,8 +19,8 @@ constexpr int kBurstSortingOrder = 30;
 constexpr int kHintSortingOrder = 35;
 
 // The sprite is drawn in its own colours, untinted, so a character's death puff is white.
-platform::EntityTemplate& MakeCharacter(platform::World& world, std::string name,
-                                        std::shared_ptr<const platform::Sprite> sprite) {
+platform::EntityTemplate& MakeCharacter(platform::World& world, const std::string& name,
+                                        const std::shared_ptr<const platform::Sprite>& sprite) {
   return world.createTemplate(name, [name, sprite](platform::Entity& character) {
     character.setTag(std::string(Inkworks::BallController::kBallTag));
     character.setLayer(kCharacterLayer);

@@ -99,7 +99,8 @@ struct Color {
 
   constexpr bool operator==(const Color&) const = default;
   static constexpr Color fromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
+            static_cast<float>(a) / 255};
   }
 };
 

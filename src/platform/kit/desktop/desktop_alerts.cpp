@@ -5,7 +5,7 @@
 namespace platform::kit {
 namespace {
 
-std::shared_ptr<Alert> openDialog(AlertContent content) {
+std::shared_ptr<Alert> openDialog(const AlertContent& content) {
   if (!Engine::exists()) {
     return nullptr;
   }
