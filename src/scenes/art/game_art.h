@@ -31,11 +31,11 @@ std::shared_ptr<const platform::Sprite> spikes(platform::Vector2 size);
 std::shared_ptr<const platform::Sprite> crate(float side);
 // A conveyor's belt, `size` world units, rounded ends; its rollers are drawn separately on top.
 std::shared_ptr<const platform::Sprite> conveyorBelt(platform::Vector2 size);
-// One roller, `diameter` units across, with spokes or a mark so that its turning is visible.
+// One roller, `diameter` units across, with spokes and a red mark so that its turning shows.
 std::shared_ptr<const platform::Sprite> conveyorRoller(float diameter);
-// A live electric wire, `size` world units (long and thin, horizontal). Two looks that alternate
-// every 0.2 s while it is alive: look 0 and look 1 (different spark/zigzag patterns, both clearly
-// dangerous, e.g. bright yellow-blue zigzags with glow, then shifted). Transparent around the wire.
+// A live electric wire, `size` world units (long and thin, horizontal): a cable between two
+// clamps, crackling with bolts in a glow. Look 0 and look 1 take turns while it is alive, with
+// the bolts and sparks moved. Transparent around the wire.
 std::shared_ptr<const platform::Sprite> wire(platform::Vector2 size, int look);
 // The wire button's base (a low box, `size` units) and its cap, the part a character presses:
 // the cap's pivot is its bottom middle (0.5, 0), so scaling its y flattens it onto the base.
