@@ -13,8 +13,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr float kHeadRadius = 0.43f;
-constexpr float kOutline = 0.035f;
 constexpr float kEarRounding = 0.025f;
 constexpr Color kCatOutline = shade(kCatColour, 0.5f);
 constexpr Color kCatStripe = shade(kCatColour, 0.8f);
@@ -77,12 +75,7 @@ std::shared_ptr<const platform::Sprite> cat(float diameter) {
   int side = pixelsFor(diameter);
   Canvas canvas(side, side);
   Units u{static_cast<float>(side)};
-  // The outline is the whole silhouette drawn larger, so ears and head share one edge.
-  drawEars(canvas, u, kOutline, kCatOutline);
-  canvas.fillCircle(u(0.5f, 0.5f), u(kHeadRadius + kOutline), kCatOutline);
-  drawEars(canvas, u, 0, kCatColour);
-  drawInnerEars(canvas, u);
-  drawShadedBall(canvas, u, kHeadRadius, kCatColour);
+  drawHead(canvas, u, {kCatColour, kCatOutline, drawEars, drawInnerEars});
   drawStripes(canvas, u);
   drawBlush(canvas, u, 0.62f, 0.27f);
   drawMuzzle(canvas, u);

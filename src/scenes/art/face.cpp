@@ -10,8 +10,18 @@ namespace {
 constexpr Color kGlint{1, 1, 1, 0.95f};
 constexpr float kShadowShade = 0.84f;
 constexpr float kHighlightMix = 0.35f;
+constexpr float kHeadRadius = 0.43f;
+constexpr float kHeadOutline = 0.035f;
 
 }  // namespace
+
+void drawHead(platform::Canvas& canvas, Units u, const HeadShape& head) {
+  head.ears(canvas, u, kHeadOutline, head.outline);
+  canvas.fillCircle(u(0.5f, 0.5f), u(kHeadRadius + kHeadOutline), head.outline);
+  head.ears(canvas, u, 0, head.colour);
+  head.innerEars(canvas, u);
+  drawShadedBall(canvas, u, kHeadRadius, head.colour);
+}
 
 void drawEyes(platform::Canvas& canvas, Units u, const EyeShape& eyes) {
   for (float side : {-1.0f, 1.0f}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/math.h"
 #include "platform/render/canvas.h"
 #include "scenes/art/brush.h"
@@ -11,6 +13,19 @@ inline constexpr platform::Color kFaceInk = platform::Color::fromBytes(58, 38, 3
 inline constexpr platform::Color kBlush = platform::Color::fromBytes(255, 120, 140, 110);
 inline constexpr platform::Color kNosePink = platform::Color::fromBytes(240, 110, 130);
 inline constexpr platform::Color kInnerEarPink = platform::Color::fromBytes(255, 178, 188);
+
+// A head with its ears, in units of the picture's side. `ears` paints both ears `grow` larger
+// than they are, in a colour; `innerEars` paints what lies inside them.
+struct HeadShape {
+  platform::Color colour;
+  platform::Color outline;
+  std::function<void(platform::Canvas&, Units, float grow, platform::Color)> ears;
+  std::function<void(platform::Canvas&, Units)> innerEars;
+};
+
+// The round head (radius 0.43 of the side) and its ears on one outline: the outline is the
+// whole silhouette drawn larger, so ears and head share one edge.
+void drawHead(platform::Canvas& canvas, Units u, const HeadShape& head);
 
 struct EyeShape {
   float y;      // height of the eyes' centres

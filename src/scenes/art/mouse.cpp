@@ -12,8 +12,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr float kHeadRadius = 0.43f;
-constexpr float kOutline = 0.035f;
 constexpr float kEarRadius = 0.165f;
 constexpr float kEarApart = 0.285f;
 constexpr float kEarHeight = 0.235f;
@@ -55,12 +53,7 @@ std::shared_ptr<const platform::Sprite> mouse(float diameter) {
   int side = pixelsFor(diameter);
   Canvas canvas(side, side);
   Units u{static_cast<float>(side)};
-  // The outline is the whole silhouette drawn larger, so ears and head share one edge.
-  drawEars(canvas, u, kOutline, kMouseOutline);
-  canvas.fillCircle(u(0.5f, 0.5f), u(kHeadRadius + kOutline), kMouseOutline);
-  drawEars(canvas, u, 0, kMouseColour);
-  drawInnerEars(canvas, u);
-  drawShadedBall(canvas, u, kHeadRadius, kMouseColour);
+  drawHead(canvas, u, {kMouseColour, kMouseOutline, drawEars, drawInnerEars});
   drawBlush(canvas, u, 0.62f, 0.25f);
   drawSnout(canvas, u);
   drawWhiskers(canvas, u, 0.65f, 0.15f, 2, withAlpha(kFaceInk, 0.55f));
