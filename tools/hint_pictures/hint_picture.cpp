@@ -48,24 +48,6 @@ Image Silhouette(const Image& scene) {
   return silhouette;
 }
 
-// `top` laid over `bottom`, both with straight alpha.
-Image Over(const Image& bottom, const Image& top) {
-  Image both(bottom.width, bottom.height);
-  for (int y = 0; y < both.height; ++y) {
-    for (int x = 0; x < both.width; ++x) {
-      Color b = bottom.pixel(x, y);
-      Color t = top.pixel(x, y);
-      float alpha = t.a + b.a * (1 - t.a);
-      if (alpha <= 0) {
-        continue;
-      }
-      auto channel = [&](float tc, float bc) { return (tc * t.a + bc * b.a * (1 - t.a)) / alpha; };
-      both.setPixel(x, y, {channel(t.r, b.r), channel(t.g, b.g), channel(t.b, b.b), alpha});
-    }
-  }
-  return both;
-}
-
 std::vector<Vector2> ToPixels(const std::vector<Vector2>& points, const platform::View& view) {
   std::vector<Vector2> pixels;
   pixels.reserve(points.size());
@@ -129,6 +111,7 @@ Image PaintHint(const Image& scene, const Inkworks::LevelSolution& solution,
     }
   }
   Canvas canvas(scene.width, scene.height);
+  canvas.drawImage(Silhouette(scene));
   // Every white edge first, so crossing strokes join instead of cutting each other.
   for (const auto& stroke : strokes) {
     DrawStrokeLayer(canvas, stroke, kEdgePixels, kHintEdge);
@@ -139,7 +122,7 @@ Image PaintHint(const Image& scene, const Inkworks::LevelSolution& solution,
   for (const auto& stroke : strokes) {
     DrawStart(canvas, stroke.front());
   }
-  return Over(Silhouette(scene), canvas.image());
+  return canvas.image();
 }
 
 }  // namespace hint_pictures

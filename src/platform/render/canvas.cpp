@@ -66,6 +66,16 @@ void Canvas::blend(int x, int y, Color color, float coverage) {
                   {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outAlpha});
 }
 
+void Canvas::drawImage(const Image& picture) {
+  int width = std::min(picture.width, image_.width);
+  int height = std::min(picture.height, image_.height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      blend(x, y, picture.pixel(x, y), 1);
+    }
+  }
+}
+
 void Canvas::fillRect(Rect area, Color color) {
   fillRoundedRect(area, 0, color);
 }

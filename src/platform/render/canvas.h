@@ -33,6 +33,8 @@ class Canvas {
   void drawLine(Vector2 from, Vector2 to, float thickness, Color color);
   // Any simple polygon, convex or not.
   void fillPolygon(std::span<const Vector2> corners, Color color);
+  // Lays `picture` over the canvas, top left on top left; what lies outside the canvas is cut.
+  void drawImage(const Image& picture);
 
  private:
   template <class SignedDistance>

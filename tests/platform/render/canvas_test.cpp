@@ -74,6 +74,11 @@ TEST(CanvasTest, EdgesAreSoftAndPaintBlendsOverWhatIsThere) {
   EXPECT_TRUE(colorNear(clear.image().pixel(2, 2), {0, 1, 0, 0.5f}));
   clear.fill(kClear);
   EXPECT_TRUE(colorNear(clear.image().pixel(2, 2), kClear));
+
+  // A picture laid over blends the same way, and a larger one is cut at the edge.
+  Image halfRed(30, 30, {1, 0, 0, 0.5f});
+  canvas.drawImage(halfRed);
+  EXPECT_TRUE(colorNear(canvas.image().pixel(18, 18), {0.5f, 0, 0.5f, 1}));
 }
 
 }  // namespace
