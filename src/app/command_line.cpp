@@ -1,8 +1,12 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
+
+#include "app/scene_registry.h"
+#include "scenes/game_scene.h"
 
 namespace app {
 namespace {
@@ -127,25 +131,47 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     return {std::nullopt, "--autoplay and --input both drive the pointer: give one (see --help)"};
   }
   if (options.level) {
-    options.scene = "GameScene";
+    options.scene = scenes::kGameSceneName;
+  }
+  auto scenes = gameScenes();
+  if (std::none_of(scenes.begin(), scenes.end(),
+                   [&](const SceneEntry& scene) { return scene.name == options.scene; })) {
+    return {std::nullopt,
+            "there is no scene named '" + options.scene + "' (scenes: " + sceneNameList() + ")"};
   }
   return {options, ""};
 }
 
 std::string usage() {
-  return "Usage: inkworks [options]\n"
-         "  --scene NAME       scene to open first (default GameScene)\n"
-         "  --level N          play level N (opens GameScene)\n"
-         "  --autoplay         play the level's stored solution as the finger\n"
-         "  --buy-hint         buy the level's hint as it starts\n"
-         "  --headless         run without a window or sound card; prints a JSON summary\n"
-         "  --size WxH         size of the picture in pixels (default 540x960)\n"
-         "  --frames N         stop after N frames (headless default 600)\n"
-         "  --input FILE       scripted pointer: lines 'FRAME press|hold|release X Y'\n"
-         "  --capture N:FILE   write the picture of frame N as a PNG (repeatable)\n"
-         "  --data-dir DIR     folder for saves and pictures (also INKWORKS_DATA_DIR)\n"
-         "  --resources DIR    resource folder (default: the game's assets)\n"
-         "  --help             this text\n";
+  std::string text =
+      "Usage: inkworks [options]\n"
+      "  --scene NAME       scene to open first (default " +
+      std::string(scenes::kGameSceneName) +
+      ", see below)\n"
+      "  --level N          play level N (opens " +
+      std::string(scenes::kGameSceneName) +
+      ")\n"
+      "  --autoplay         play the level's stored solution as the finger\n"
+      "  --buy-hint         buy the level's hint as it starts\n"
+      "  --headless         run without a window or sound card; prints a JSON summary\n"
+      "  --size WxH         size of the picture in pixels (default 540x960)\n"
+      "  --frames N         stop after N frames (headless default 600)\n"
+      "  --input FILE       scripted pointer, one event per line (see below)\n"
+      "  --capture N:FILE   write the picture of frame N as a PNG (repeatable)\n"
+      "  --data-dir DIR     folder for saves and pictures (also INKWORKS_DATA_DIR)\n"
+      "  --resources DIR    resource folder (default: the game's assets)\n"
+      "  --help             this text\n"
+      "\nScenes:\n";
+  for (const SceneEntry& scene : gameScenes()) {
+    std::string name(scene.name);
+    name.resize(std::max<size_t>(name.size() + 1, 19), ' ');
+    text += "  " + name + std::string(scene.about) + "\n";
+  }
+  text +=
+      "\n--input lines are 'FRAME press|hold|release X Y' or 'FRAME back'. FRAME counts from 1;\n"
+      "X Y are pixels of the 1080 x 1920 reference screen, whatever --size is, with the origin\n"
+      "at the bottom left and y up. '#' starts a comment.\n";
+  return text;
 }
 
 }  // namespace app

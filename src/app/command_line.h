@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/game_scene.h"
+
 namespace app {
 
 struct Capture {
@@ -13,7 +15,7 @@ struct Capture {
 };
 
 struct CommandLine {
-  std::string scene = "GameScene";
+  std::string scene{scenes::kGameSceneName};
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> resources;
   bool headless = false;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
-#include "platform/input/input_source.h"
 
+#include "platform/input/input_source.h"
 #include "platform/input/window_input.h"
 
 namespace app {
 
 // A window driven by a script (a replay or a demo): the script is the finger, while the window
-// still answers Esc and its close button. The mouse is ignored so it cannot spoil the replay.
+// still passes on Esc (the back button) and its close button still quits. The mouse is ignored
+// so it cannot spoil the replay.
 class ScriptedWindowInput final : public platform::InputSource {
  public:
   explicit ScriptedWindowInput(std::unique_ptr<platform::InputSource> script)

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/scene_registry.h"
+
 #include <gtest/gtest.h>
 
 namespace app {
@@ -37,12 +39,21 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
       {{"--size", "0x960"}, "bad value '0x960' for --size"},
       {{"--capture", "x:file.png"}, "bad value 'x:file.png' for --capture"},
       {{"--capture", "5:"}, "bad value '5:' for --capture"},
+      {{"--scene", "Nowhere"}, "no scene named 'Nowhere' (scenes: GameScene, Sandbox, UIGallery)"},
   };
   for (const Case& c : cases) {
     auto result = parseCommandLine(c.arguments);
     EXPECT_FALSE(result.options) << c.arguments[0];
     EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
   }
+}
+
+TEST(CommandLineTest, HelpNamesEveryScene) {
+  std::string help = usage();
+  for (const SceneEntry& scene : gameScenes()) {
+    EXPECT_NE(help.find("  " + std::string(scene.name) + " "), std::string::npos) << scene.name;
+  }
+  EXPECT_NE(help.find("bottom left"), std::string::npos) << "the --input coordinates";
 }
 
 }  // namespace

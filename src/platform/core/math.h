@@ -38,8 +38,8 @@ struct Vector3 {
   float z = 0;
 
   constexpr Vector3() = default;
-  constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-  constexpr explicit Vector3(Vector2 v, float z_ = 0) : x(v.x), y(v.y), z(z_) {}
+  constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
+  constexpr explicit Vector3(Vector2 v, float z = 0) : x(v.x), y(v.y), z(z) {}
 
   constexpr Vector2 xy() const { return {x, y}; }
   constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }

@@ -28,7 +28,7 @@ class NineSlice {
   const Insets& borders() const { return borders_; }
   // Column 0..2 from the left, row 0..2 from the bottom; nullptr where the piece has no pixels.
   const std::shared_ptr<const Sprite>& piece(int column, int row) const {
-    return pieces_[static_cast<size_t>(row * 3 + column)];
+    return pieces_[static_cast<size_t>(row) * 3 + static_cast<size_t>(column)];
   }
 
  private:
