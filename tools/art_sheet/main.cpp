@@ -144,8 +144,13 @@ std::vector<Placement> uiPage() {
       art::kPaper,     art::kCard,  art::kSand,       art::kInk,       art::kSoftInk,
       art::kTangerine, art::kMint,  art::kSky,        art::kBerry,     art::kHeart,
       art::kShadow,    art::kScrim, art::kDefaultInk, art::kCatColour, art::kMouseColour};
+  constexpr size_t kPerRow = 5;
+  constexpr float kSwatchGap = 1.1f;
   for (size_t i = 0; i < palette.size(); ++i) {
-    Vector2 at{-2.2f + static_cast<float>(i % 5) * 1.1f, -2.2f - static_cast<float>(i / 5) * 1.1f};
+    const size_t row = i / kPerRow;
+    const size_t column = i % kPerRow;
+    Vector2 at{-2.2f + static_cast<float>(column) * kSwatchGap,
+               -2.2f - static_cast<float>(row) * kSwatchGap};
     page.push_back({platform::ui::shapes::disc(92), at, {1, 1}, 0, art::kInk});
     page.push_back({platform::ui::shapes::disc(84), at, {1, 1}, 0, art::kPaper});
     page.push_back({platform::ui::shapes::disc(84), at, {1, 1}, 0, palette[i]});
@@ -185,7 +190,7 @@ platform::Image sideBySide(const std::vector<platform::Image>& pages) {
   auto row = [](auto& image, int y) {
     return image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4;
   };
-  int left = 0;
+  std::ptrdiff_t left = 0;
   for (const platform::Image& page : pages) {
     for (int y = 0; y < page.height; ++y) {
       std::copy(row(page, y), row(page, y + 1), row(all, y) + left * 4);

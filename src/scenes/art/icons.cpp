@@ -1,7 +1,7 @@
+#include "scenes/art/icons.h"
+
 #include <cmath>
 #include <vector>
-
-#include "scenes/art/icons.h"
 
 #include "platform/render/canvas.h"
 #include "platform/ui/style/picture_cache.h"
