@@ -8,9 +8,11 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/stock_clips.h"
-#include "platform/ui/style/art.h"
-#include "platform/ui/style/palette.h"
+#include "platform/ui/style/shapes.h"
+#include "platform/ui/style/theme.h"
 #include "playscene/qoz_color_picker_game_scene.h"
+#include "scenes/art/palette.h"
+#include "scenes/art/ui_theme.h"
 
 namespace scenes {
 
@@ -26,13 +28,14 @@ constexpr int kSwatchSize = 72;
 }  // namespace
 
 void AddInkBar(platform::World& world, Qoz_ColorPicker_GameScene& ink) {
+  ui::setTheme(art::kUiTheme);
   platform::Entity& canvas = ui::createCanvas(world, "GameUI");
   platform::Entity& bar = ui::createPanel(
       canvas, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -kBarInset}, {-2 * kBarInset, kBarHeight}});
 
   ui::Image& swatch = ui::createImage(
       bar, "InkColor", RectDef::pinned({0, 0.5f}, {36, 0}, {kSwatchSize, kSwatchSize}),
-      ui::art::disc(kSwatchSize));
+      ui::shapes::disc(kSwatchSize));
   swatch.setRaycastTarget(false);
 
   ui::Slider& meter =
@@ -40,7 +43,7 @@ void AddInkBar(platform::World& world, Qoz_ColorPicker_GameScene& ink) {
                        {.maxValue = Qoz_ColorPicker_GameScene::kDefaultInkTank,
                         .value = Qoz_ColorPicker_GameScene::kDefaultInkTank,
                         .interactable = false,
-                        .fillColor = ui::palette::kSky});
+                        .fillColor = art::kSky});
 
   ui::Label& number = ui::createLabel(
       bar, "InkNumber", RectDef::pinned({1, 0.5f}, {-30, 0}, {230, 80}),

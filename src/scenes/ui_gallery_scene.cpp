@@ -4,7 +4,10 @@
 
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "platform/ui/style/art.h"
+#include "platform/ui/style/theme.h"
+#include "scenes/art/icons.h"
+#include "scenes/art/palette.h"
+#include "scenes/art/ui_theme.h"
 #include "scenes/ui_gallery/gallery_builders.h"
 
 namespace scenes {
@@ -31,7 +34,7 @@ void addPaws(platform::Entity& canvas) {
   for (const Paw& paw : kPaws) {
     ui::Image& image = ui::createImage(
         canvas, "Paw", ui::RectDef::pinned({0, 1}, paw.position, {paw.size, paw.size}),
-        ui::art::paw(static_cast<int>(paw.size)), kPawTint);
+        art::paw(static_cast<int>(paw.size)), kPawTint);
     image.setRaycastTarget(false);
     image.rectTransform()->setPivot({0.5f, 0.5f});
   }
@@ -40,9 +43,10 @@ void addPaws(platform::Entity& canvas) {
 }  // namespace
 
 void buildUIGalleryScene(platform::World& world) {
+  ui::setTheme(art::kUiTheme);
   platform::Entity& cameraEntity = world.createEntity("Main Camera");
   cameraEntity.setTag("MainCamera");
-  cameraEntity.addComponent<platform::Camera>().setBackgroundColor(ui::palette::kCream);
+  cameraEntity.addComponent<platform::Camera>().setBackgroundColor(art::kPaper);
 
   auto& controller = world.createEntity("Gallery").addComponent<UIGalleryController>();
   platform::Entity& canvas = ui::createCanvas(world, "Canvas");

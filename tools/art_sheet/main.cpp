@@ -1,7 +1,8 @@
-// inkworks_art_sheet OUT.png: every picture of the play scene on its paper, as the game draws
-// them (scaled, stretched, turned and tinted), in two portrait screens side by side at full
-// resolution: characters and scenery on the left, the moving machines on the right.
+// inkworks_art_sheet OUT.png: every picture of the game on its paper, as the game draws them
+// (scaled, stretched, turned and tinted), in three portrait screens side by side at full
+// resolution: characters and scenery, the moving machines, then the UI's icons and the palette.
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,7 +14,10 @@
 #include "platform/render/render_target.h"
 #include "platform/render/screen.h"
 #include "platform/render/view.h"
+#include "platform/ui/style/shapes.h"
 #include "scenes/art/game_art.h"
+#include "scenes/art/icons.h"
+#include "scenes/art/palette.h"
 
 namespace {
 
@@ -114,6 +118,46 @@ std::vector<Placement> machinePage() {
   return page;
 }
 
+// The UI's pictures are pixels of the reference screen, shown here at 100 pixels a unit.
+std::vector<Placement> uiPage() {
+  constexpr float kRowGap = 1.4f;
+  std::vector<Placement> page = {
+      // The faces at a pack card's size and smaller, then the heart at the sizes the UI uses.
+      {art::catFace(170), {-1.7f, 3.9f}}, {art::mouseFace(170), {0.2f, 3.9f}},
+      {art::catFace(64), {1.55f, 4.3f}},  {art::mouseFace(64), {2.3f, 4.3f}},
+      {art::catFace(48), {1.55f, 3.5f}},  {art::mouseFace(48), {2.3f, 3.5f}},
+      {art::heart(170), {-1.7f, 2.0f}},   {art::heart(104), {0, 2.0f}},
+      {art::heart(64), {1.3f, 2.0f}},     {art::heart(48), {2.2f, 2.0f}},
+  };
+  // The white icons on a button's colour, then tinted with the ink on the paper.
+  const std::array<std::shared_ptr<const platform::Sprite>, 4> icons = {
+      art::closeCross(64), art::menuBars(64), art::paw(64), art::padlock(64)};
+  for (size_t i = 0; i < icons.size(); ++i) {
+    float x = -2.1f + static_cast<float>(i) * kRowGap;
+    page.push_back({platform::ui::shapes::disc(116), {x, 0.5f}, {1, 1}, 0, art::kTangerine});
+    page.push_back({icons[i], {x, 0.5f}});
+    page.push_back({icons[i], {x, -0.8f}, {1.5f, 1.5f}, 0, art::kInk});
+  }
+  // Every colour of the palette on paper inside an ink ring, so that the paper's own and the
+  // see-through ones show as the game lays them.
+  const std::array<Color, 15> palette = {
+      art::kPaper,     art::kCard,  art::kSand,       art::kInk,       art::kSoftInk,
+      art::kTangerine, art::kMint,  art::kSky,        art::kBerry,     art::kHeart,
+      art::kShadow,    art::kScrim, art::kDefaultInk, art::kCatColour, art::kMouseColour};
+  constexpr size_t kPerRow = 5;
+  constexpr float kSwatchGap = 1.1f;
+  for (size_t i = 0; i < palette.size(); ++i) {
+    const size_t row = i / kPerRow;
+    const size_t column = i % kPerRow;
+    Vector2 at{-2.2f + static_cast<float>(column) * kSwatchGap,
+               -2.2f - static_cast<float>(row) * kSwatchGap};
+    page.push_back({platform::ui::shapes::disc(92), at, {1, 1}, 0, art::kInk});
+    page.push_back({platform::ui::shapes::disc(84), at, {1, 1}, 0, art::kPaper});
+    page.push_back({platform::ui::shapes::disc(84), at, {1, 1}, 0, palette[i]});
+  }
+  return page;
+}
+
 // One screen of the sheet, drawn on the play scene's paper.
 platform::Image drawPage(platform::Display& display, const std::vector<Placement>& placements) {
   platform::RenderTarget target(display.device(), platform::kReferenceWidth,
@@ -135,20 +179,25 @@ platform::Image drawPage(platform::Display& display, const std::vector<Placement
   return target.readPixels();
 }
 
-platform::Image sideBySide(const platform::Image& left, const platform::Image& right) {
-  platform::Image both(left.width + right.width, std::max(left.height, right.height));
+platform::Image sideBySide(const std::vector<platform::Image>& pages) {
+  int width = 0;
+  int height = 0;
+  for (const platform::Image& page : pages) {
+    width += page.width;
+    height = std::max(height, page.height);
+  }
+  platform::Image all(width, height);
   auto row = [](auto& image, int y) {
     return image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width * 4;
   };
-  for (int y = 0; y < both.height; ++y) {
-    if (y < left.height) {
-      std::copy(row(left, y), row(left, y + 1), row(both, y));
+  std::ptrdiff_t left = 0;
+  for (const platform::Image& page : pages) {
+    for (int y = 0; y < page.height; ++y) {
+      std::copy(row(page, y), row(page, y + 1), row(all, y) + left * 4);
     }
-    if (y < right.height) {
-      std::copy(row(right, y), row(right, y + 1), row(both, y) + left.width * 4);
-    }
+    left += page.width;
   }
-  return both;
+  return all;
 }
 
 }  // namespace
@@ -167,7 +216,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::Image sheet =
-      sideBySide(drawPage(*display, sceneryPage()), drawPage(*display, machinePage()));
+      sideBySide({drawPage(*display, sceneryPage()), drawPage(*display, machinePage()),
+                  drawPage(*display, uiPage())});
   if (!platform::savePng(sheet, argv[1], &error)) {
     std::cerr << "cannot write " << argv[1] << ": " << error << "\n";
     return 1;

@@ -3,6 +3,7 @@
 #include "platform/core/event.h"
 #include "platform/core/frame_system.h"
 #include "platform/ui/pointer_router.h"
+#include "platform/ui/style/theme.h"
 
 namespace platform {
 class Renderer;
@@ -20,6 +21,10 @@ class UISystem : public FrameSystem {
  public:
   UISystem() = default;
 
+  // The colours the toolkit's factory builds with, kept for the whole run.
+  const Theme& theme() const { return theme_; }
+  void setTheme(const Theme& theme) { theme_ = theme; }
+
  private:
   void sampleInput() override;
   void render() override;
@@ -27,6 +32,7 @@ class UISystem : public FrameSystem {
   PointerRouter router_;
   Renderer* drawnBy_ = nullptr;
   Subscription overlay_;
+  Theme theme_;
 };
 
 }  // namespace platform::ui

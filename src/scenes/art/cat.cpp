@@ -1,9 +1,11 @@
 #include <array>
 #include <cmath>
 
+#include "platform/ui/style/picture_cache.h"
 #include "scenes/art/brush.h"
 #include "scenes/art/face.h"
 #include "scenes/art/game_art.h"
+#include "scenes/art/icons.h"
 
 namespace scenes::art {
 
@@ -69,10 +71,8 @@ void drawMuzzle(Canvas& canvas, Units u) {
   canvas.strokeArc(u(0.535f, 0.665f), u(0.035f), 20, 170, u(0.018f), kFaceInk);
 }
 
-}  // namespace
-
-std::shared_ptr<const platform::Sprite> cat(float diameter) {
-  int side = pixelsFor(diameter);
+// The one cat picture, `side` pixels square: in the play scene and in the UI alike.
+std::shared_ptr<const platform::Sprite> drawCat(int side) {
   Canvas canvas(side, side);
   Units u{static_cast<float>(side)};
   drawHead(canvas, u, {kCatColour, kCatOutline, drawEars, drawInnerEars});
@@ -82,6 +82,17 @@ std::shared_ptr<const platform::Sprite> cat(float diameter) {
   drawWhiskers(canvas, u, 0.665f, 0.17f, 2, withAlpha(kFaceInk, 0.6f));
   drawEyes(canvas, u, {.y = 0.47f, .apart = 0.16f, .radii = {0.07f, 0.09f}});
   return platform::Sprite::fromImage(canvas.image());
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::Sprite> cat(float diameter) {
+  return drawCat(pixelsFor(diameter));
+}
+
+std::shared_ptr<const platform::Sprite> catFace(int size) {
+  return platform::ui::cachedPicture<platform::Sprite>("catFace", size, 0,
+                                                       [size] { return drawCat(size); });
 }
 
 }  // namespace scenes::art

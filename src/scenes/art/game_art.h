@@ -4,6 +4,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
+#include "scenes/art/palette.h"
 
 // The play scene's pictures, drawn as code. Every sprite is 100 pixels per world unit with its
 // pivot in the middle unless said otherwise, so its size in the world is its pixel size / 100.
@@ -44,11 +45,5 @@ std::shared_ptr<const platform::Sprite> wireButtonCap(platform::Vector2 size);
 // The play scene's background: 1080 x 1920 pixels at 192 pixels per unit, so that it fills the
 // 5.625 x 10 world view exactly. Quiet, so lines and characters stand out.
 std::shared_ptr<const platform::Sprite> background();
-
-// The level's colours, so the rest of the scene matches the pictures.
-inline constexpr platform::Color kPaper{0.98f, 0.96f, 0.9f, 1};
-inline constexpr platform::Color kDefaultInk{0.16f, 0.22f, 0.55f, 1};
-inline constexpr platform::Color kCatColour{0.96f, 0.6f, 0.22f, 1};
-inline constexpr platform::Color kMouseColour{0.62f, 0.63f, 0.7f, 1};
 
 }  // namespace scenes::art

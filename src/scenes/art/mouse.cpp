@@ -1,8 +1,10 @@
 #include <array>
 
+#include "platform/ui/style/picture_cache.h"
 #include "scenes/art/brush.h"
 #include "scenes/art/face.h"
 #include "scenes/art/game_art.h"
+#include "scenes/art/icons.h"
 
 namespace scenes::art {
 
@@ -47,10 +49,8 @@ void drawSnout(Canvas& canvas, Units u) {
   canvas.fillCircle(u(0.487f, 0.605f), u(0.012f), {1, 1, 1, 0.7f});
 }
 
-}  // namespace
-
-std::shared_ptr<const platform::Sprite> mouse(float diameter) {
-  int side = pixelsFor(diameter);
+// The one mouse picture, `side` pixels square: in the play scene and in the UI alike.
+std::shared_ptr<const platform::Sprite> drawMouse(int side) {
   Canvas canvas(side, side);
   Units u{static_cast<float>(side)};
   drawHead(canvas, u, {kMouseColour, kMouseOutline, drawEars, drawInnerEars});
@@ -59,6 +59,17 @@ std::shared_ptr<const platform::Sprite> mouse(float diameter) {
   drawWhiskers(canvas, u, 0.65f, 0.15f, 2, withAlpha(kFaceInk, 0.55f));
   drawEyes(canvas, u, {.y = 0.49f, .apart = 0.13f, .radii = {0.062f, 0.08f}});
   return platform::Sprite::fromImage(canvas.image());
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::Sprite> mouse(float diameter) {
+  return drawMouse(pixelsFor(diameter));
+}
+
+std::shared_ptr<const platform::Sprite> mouseFace(int size) {
+  return platform::ui::cachedPicture<platform::Sprite>("mouseFace", size, 0,
+                                                       [size] { return drawMouse(size); });
 }
 
 }  // namespace scenes::art

@@ -3,14 +3,15 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/stock_clips.h"
-#include "platform/ui/style/art.h"
+#include "platform/ui/style/shapes.h"
+#include "scenes/art/icons.h"
+#include "scenes/art/palette.h"
 #include "scenes/ui_gallery/gallery_builders.h"
 
 namespace scenes::gallery {
 namespace {
 
 namespace ui = platform::ui;
-namespace palette = platform::ui::palette;
 using platform::Entity;
 using platform::Vector2;
 using ui::RectDef;
@@ -37,7 +38,7 @@ void cardTitle(Entity& card, std::string text) {
 
 void caption(Entity& card, float top, std::string text) {
   ui::createLabel(card, "Caption", fromTop(0, top, {900, 48}),
-                  {.text = std::move(text), .size = kCaptionSize, .color = palette::kSoftInk});
+                  {.text = std::move(text), .size = kCaptionSize, .color = art::kSoftInk});
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ RectDef cardAt(float top, float height) {
 
 void buildTopBar(Entity& canvas, UIGalleryController& controller) {
   Entity& bar = ui::createPanel(canvas, "TopBar", cardAt(36, 150));
-  ui::createImage(bar, "Heart", RectDef::pinned({0, 0.5f}, {36, 4}, {92, 92}), ui::art::heart(92))
+  ui::createImage(bar, "Heart", RectDef::pinned({0, 0.5f}, {36, 4}, {92, 92}), art::heart(92))
       .setRaycastTarget(false);
   ui::Label& hearts =
       ui::createLabel(bar, "HeartNumber", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {200, 4}, {120, 90}},
@@ -59,11 +60,11 @@ void buildTopBar(Entity& canvas, UIGalleryController& controller) {
       ui::createLabel(bar, "Title", RectDef::pinned({0.5f, 0.5f}, {30, 4}, {520, 90}),
                       {.text = "Kucing & Tikus UI",
                        .size = 52,
-                       .color = palette::kTangerine,
+                       .color = art::kTangerine,
                        .font = ui::Font::bold()});
   ui::Button& menu =
       ui::createButton(bar, "MenuButton", RectDef::pinned({1, 0.5f}, {-24, 2}, {116, 112}),
-                       {.icon = ui::art::menuBars(64)});
+                       {.icon = art::menuBars(64)});
   menu.onClick().bind(controller, &UIGalleryController::OpenMenu, true);
   controller.heartNumber = &hearts;
   controller.heartAnimator = &pulse;
@@ -76,14 +77,12 @@ void buildButtonCard(Entity& canvas, UIGalleryController& controller) {
   ui::createButton(card, "Play", fromTop(-315, 160, {290, 130}), {.text = "Play"})
       .onClick()
       .bind(controller, &UIGalleryController::OpenPack, 1);
-  ui::Button& more = ui::createButton(card, "AddHeart", fromTop(0, 160, {290, 130}),
-                                      {.text = "+1",
-                                       .color = palette::kBerry,
-                                       .icon = ui::art::heart(64),
-                                       .iconColor = {1, 1, 1, 1}});
+  ui::Button& more = ui::createButton(
+      card, "AddHeart", fromTop(0, 160, {290, 130}),
+      {.text = "+1", .color = art::kBerry, .icon = art::heart(64), .iconColor = {1, 1, 1, 1}});
   more.onClick().bind(controller, &UIGalleryController::AddHeart);
   ui::createButton(card, "Locked", fromTop(315, 160, {290, 130}),
-                   {.text = "Locked", .color = palette::kMint})
+                   {.text = "Locked", .color = art::kMint})
       .setInteractable(false);
   caption(card, 258, "Hover, press, and tap +1 to pulse the heart counter");
 }
@@ -99,18 +98,15 @@ void buildSliderCard(Entity& canvas, UIGalleryController& controller) {
       {.text = "40", .size = 46, .font = ui::Font::bold(), .align = ui::TextAlign::MiddleLeft});
   ui::Slider& meter =
       ui::createSlider(card, "InkMeter", {{0, 1}, {0, 1}, {0, 0.5f}, {48, -228}, {600, 40}},
-                       {.maxValue = 3, .interactable = false, .fillColor = palette::kTangerine});
-  ui::Label& ink =
-      ui::createLabel(card, "InkNumber", RectDef::pinned({0, 1}, {680, -202}, {200, 52}),
-                      {.text = "0.00 cc",
-                       .size = 38,
-                       .color = palette::kSoftInk,
-                       .align = ui::TextAlign::MiddleLeft});
+                       {.maxValue = 3, .interactable = false, .fillColor = art::kTangerine});
+  ui::Label& ink = ui::createLabel(
+      card, "InkNumber", RectDef::pinned({0, 1}, {680, -202}, {200, 52}),
+      {.text = "0.00 cc", .size = 38, .color = art::kSoftInk, .align = ui::TextAlign::MiddleLeft});
   ui::createImage(card, "HeartShade", RectDef::pinned({1, 0.5f}, {-48, -14}, {170, 170}),
-                  ui::art::heart(170), {1, 1, 1, 0.22f})
+                  art::heart(170), {1, 1, 1, 0.22f})
       .setRaycastTarget(false);
   ui::Image& fill = ui::createImage(
-      card, "HeartFill", RectDef::pinned({1, 0.5f}, {-48, -14}, {170, 170}), ui::art::heart(170));
+      card, "HeartFill", RectDef::pinned({1, 0.5f}, {-48, -14}, {170, 170}), art::heart(170));
   fill.setFillMethod(ui::FillMethod::Vertical);
   fill.setRaycastTarget(false);
   controller.slider = &slider;
@@ -126,7 +122,7 @@ void buildScrollCard(Entity& canvas, UIGalleryController& controller) {
   ui::createLabel(card, "Hint", RectDef::pinned({1, 1}, {-48, -30}, {300, 64}),
                   {.text = "drag sideways",
                    .size = kCaptionSize,
-                   .color = palette::kSoftInk,
+                   .color = art::kSoftInk,
                    .align = ui::TextAlign::MiddleRight});
   constexpr Vector2 kCell{260, 290};
   constexpr float kSpacing = 30;
@@ -145,21 +141,21 @@ void buildScrollCard(Entity& canvas, UIGalleryController& controller) {
     int first = pack * kLevelsPerPack + 1;
     std::string range = std::to_string(first) + "-" + std::to_string(first + kLevelsPerPack - 1);
     Entity& cell = ui::createPanel(content, "Pack " + range, {},
-                                   {.color = palette::kSand, .radius = 34, .shadow = false});
+                                   {.color = art::kSand, .radius = 34, .shadow = false});
     auto& button = cell.addComponent<ui::Button>();
     button.setTargetGraphic(cell.transform().find("Face")->entity().getComponent<ui::Image>());
     button.onClick().bind(controller, &UIGalleryController::OpenPack, first);
     button.setInteractable(pack < kOpenPacks);
-    auto face = pack % 2 == 0 ? ui::art::catFace(170) : ui::art::mouseFace(170);
+    auto face = pack % 2 == 0 ? art::catFace(170) : art::mouseFace(170);
     ui::createImage(cell, "Portrait", fromTop(0, 110, {170, 170}), face).setRaycastTarget(false);
     ui::createLabel(cell, "Range", RectDef::pinned({0.5f, 0}, {0, 24}, {240, 60}),
                     {.text = range, .size = 44, .font = ui::Font::bold()});
     if (pack >= kOpenPacks) {
       ui::Image& badge =
           ui::createImage(cell, "Lock", RectDef::pinned({1, 1}, {-14, -14}, {72, 72}),
-                          ui::art::disc(72), palette::kSoftInk);
+                          ui::shapes::disc(72), art::kSoftInk);
       badge.setRaycastTarget(false);
-      ui::createImage(badge.entity(), "Padlock", RectDef::filling(12), ui::art::padlock(48))
+      ui::createImage(badge.entity(), "Padlock", RectDef::filling(12), art::padlock(48))
           .setRaycastTarget(false);
     }
   }
@@ -169,7 +165,7 @@ void buildPanelCard(Entity& canvas, UIGalleryController& controller) {
   Entity& card = ui::createPanel(canvas, "Panels", cardAt(1350, 470));
   cardTitle(card, "Panels, picker & alerts");
   ui::Image& swatch = ui::createImage(card, "Swatch", RectDef::pinned({1, 1}, {-48, -28}, {68, 68}),
-                                      ui::art::disc(68));
+                                      ui::shapes::disc(68));
   swatch.setRaycastTarget(false);
   controller.swatches.push_back(&swatch);
   Entity& buttons =
@@ -178,13 +174,13 @@ void buildPanelCard(Entity& canvas, UIGalleryController& controller) {
   grid.setCellSize({445, 128});
   grid.setSpacing({30, 30});
   grid.setConstraint(ui::GridConstraint::FixedColumnCount, 2);
-  ui::createButton(buttons, "Colour", {}, {.text = "Colour", .color = palette::kSky})
+  ui::createButton(buttons, "Colour", {}, {.text = "Colour", .color = art::kSky})
       .onClick()
       .bind(controller, &UIGalleryController::OpenColorPicker);
-  ui::createButton(buttons, "Panel", {}, {.text = "Panel", .color = palette::kBerry})
+  ui::createButton(buttons, "Panel", {}, {.text = "Panel", .color = art::kBerry})
       .onClick()
       .bind(controller, &UIGalleryController::ShowPanel);
-  ui::createButton(buttons, "Alert", {}, {.text = "Alert", .color = palette::kMint})
+  ui::createButton(buttons, "Alert", {}, {.text = "Alert", .color = art::kMint})
       .onClick()
       .bind(controller, &UIGalleryController::ShowOneButtonAlert);
   ui::createButton(buttons, "Ask", {}, {.text = "Ask"})
@@ -192,7 +188,7 @@ void buildPanelCard(Entity& canvas, UIGalleryController& controller) {
       .bind(controller, &UIGalleryController::ShowTwoButtonAlert);
   ui::Label& answer = ui::createLabel(
       card, "Answer", fromTop(0, 428, {900, 52}),
-      {.text = "Answers to the alerts show here", .size = 36, .color = palette::kSoftInk});
+      {.text = "Answers to the alerts show here", .size = 36, .color = art::kSoftInk});
   controller.answer = &answer;
 }
 

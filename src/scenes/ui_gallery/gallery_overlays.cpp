@@ -2,14 +2,15 @@
 
 #include "platform/ui/animator.h"
 #include "platform/ui/stock_clips.h"
-#include "platform/ui/style/art.h"
+#include "platform/ui/style/shapes.h"
+#include "scenes/art/icons.h"
+#include "scenes/art/palette.h"
 #include "scenes/ui_gallery/gallery_builders.h"
 
 namespace scenes::gallery {
 namespace {
 
 namespace ui = platform::ui;
-namespace palette = platform::ui::palette;
 using platform::Entity;
 using platform::Vector2;
 using ui::RectDef;
@@ -21,7 +22,7 @@ RectDef fromTop(float x, float top, Vector2 size) {
 // A hidden full-screen layer whose dimmed backdrop keeps presses from what lies under it.
 Entity& modalLayer(Entity& overlay, std::string name) {
   Entity& layer = ui::createElement(overlay, std::move(name), RectDef::filling());
-  ui::createImage(layer, "Scrim", RectDef::filling(), nullptr, palette::kScrim);
+  ui::createImage(layer, "Scrim", RectDef::filling(), nullptr, art::kScrim);
   layer.setActive(false);
   return layer;
 }
@@ -43,16 +44,15 @@ void buildMenu(Entity& canvas, UIGalleryController& controller) {
   ui::createLabel(menu, "Title", fromTop(0, 70, {360, 70}),
                   {.text = "Menu", .size = 52, .font = ui::Font::bold()});
   ui::createButton(menu, "HowToPlay", fromTop(0, 200, {340, 124}),
-                   {.text = "How to play", .color = palette::kMint, .textSize = 40})
+                   {.text = "How to play", .color = art::kMint, .textSize = 40})
       .onClick()
       .bind(controller, &UIGalleryController::ShowPanel);
   ui::createButton(menu, "RateUs", fromTop(0, 345, {340, 124}),
-                   {.text = "Rate us", .color = palette::kSky, .textSize = 40})
+                   {.text = "Rate us", .color = art::kSky, .textSize = 40})
       .onClick()
       .bind(controller, &UIGalleryController::ShowOneButtonAlert);
-  ui::createButton(
-      menu, "Close", fromTop(0, 490, {340, 124}),
-      {.text = "Close", .textSize = 40, .icon = ui::art::closeCross(48), .iconSize = 48})
+  ui::createButton(menu, "Close", fromTop(0, 490, {340, 124}),
+                   {.text = "Close", .textSize = 40, .icon = art::closeCross(48), .iconSize = 48})
       .onClick()
       .bind(controller, &UIGalleryController::OpenMenu, false);
   controller.menu = menu.getComponent<ui::RectTransform>();
@@ -62,9 +62,9 @@ void buildMessagePanel(Entity& overlay, UIGalleryController& controller) {
   Entity& layer = modalLayer(overlay, "MessagePanel");
   Entity& card = ui::createPanel(layer, "Card", RectDef::pinned({0.5f, 0.5f}, {0, 20}, {860, 960}));
   animate(card, ui::clips::popIn(), ui::clips::popOut());
-  ui::createImage(card, "Kucing", fromTop(-140, 170, {240, 240}), ui::art::catFace(240))
+  ui::createImage(card, "Kucing", fromTop(-140, 170, {240, 240}), art::catFace(240))
       .setRaycastTarget(false);
-  ui::createImage(card, "Tikus", fromTop(140, 180, {220, 220}), ui::art::mouseFace(220))
+  ui::createImage(card, "Tikus", fromTop(140, 180, {220, 220}), art::mouseFace(220))
       .setRaycastTarget(false);
   ui::createLabel(card, "Title", fromTop(0, 345, {760, 90}),
                   {.text = "Level complete!", .size = 68, .font = ui::Font::bold()});
@@ -72,11 +72,11 @@ void buildMessagePanel(Entity& overlay, UIGalleryController& controller) {
                   {.text = "Kucing and Tikus met in the middle. Panels pop in with the animator "
                            "and out again.",
                    .size = 40,
-                   .color = palette::kSoftInk,
+                   .color = art::kSoftInk,
                    .wrap = true});
   constexpr std::array<float, 3> kHearts = {-130, 0, 130};
   for (float x : kHearts) {
-    ui::createImage(card, "Heart", fromTop(x, 630, {104, 104}), ui::art::heart(104))
+    ui::createImage(card, "Heart", fromTop(x, 630, {104, 104}), art::heart(104))
         .setRaycastTarget(false);
   }
   ui::createButton(card, "Close", fromTop(0, 820, {440, 136}), {.text = "Continue"})
@@ -94,15 +94,14 @@ void buildColorPanel(Entity& overlay, UIGalleryController& controller) {
   ui::createLabel(card, "Title", fromTop(0, 80, {900, 80}),
                   {.text = "Pick a pen colour", .size = 58, .font = ui::Font::bold()});
   ui::ColorPicker& picker = ui::createColorPicker(
-      card, "Picker", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {800, 820}},
-      palette::kTangerine);
+      card, "Picker", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {800, 820}}, art::kTangerine);
   ui::Image& swatch = ui::createImage(
-      card, "Swatch", RectDef::pinned({0, 0}, {100, 56}, {124, 124}), ui::art::disc(124));
+      card, "Swatch", RectDef::pinned({0, 0}, {100, 56}, {124, 124}), ui::shapes::disc(124));
   swatch.setRaycastTarget(false);
   ui::createLabel(card, "Pen", RectDef::pinned({0, 0}, {250, 56}, {260, 124}),
                   {.text = "Your pen", .size = 44, .align = ui::TextAlign::MiddleLeft});
   ui::createButton(card, "Done", RectDef::pinned({1, 0}, {-100, 50}, {360, 136}),
-                   {.text = "Done", .color = palette::kMint})
+                   {.text = "Done", .color = art::kMint})
       .onClick()
       .bind(controller, &UIGalleryController::CloseColorPicker);
   controller.colorPicker = &picker;

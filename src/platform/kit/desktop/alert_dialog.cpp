@@ -11,7 +11,6 @@
 namespace platform::kit {
 namespace {
 
-namespace palette = ui::palette;
 using ui::RectDef;
 
 constexpr float kCardWidth = 880;
@@ -23,7 +22,6 @@ constexpr float kMinMessageHeight = 60;
 constexpr float kGap = 36;
 constexpr float kButtonHeight = 132;
 constexpr float kButtonGap = 32;
-constexpr Color kButtonColours[] = {palette::kTangerine, palette::kSky};
 
 std::shared_ptr<const ui::AnimationClip> scrimClip(const char* name, float from, float to) {
   auto clip = std::make_shared<ui::AnimationClip>(name, 0.2f);
@@ -46,10 +44,10 @@ void addButtons(Entity& card, AlertDialog& dialog, const std::vector<std::string
   float width = (kCardWidth - 2 * kPadding - (count - 1) * kButtonGap) / count;
   for (size_t i = 0; i < captions.size(); ++i) {
     float x = kPadding + static_cast<float>(i) * (width + kButtonGap);
-    ui::Button& button =
-        ui::createButton(card, "Button" + std::to_string(i),
-                         RectDef::pinned({0, 0}, {x, kPadding}, {width, kButtonHeight}),
-                         {.text = captions[i], .color = kButtonColours[std::min<size_t>(i, 1)]});
+    ui::Button& button = ui::createButton(
+        card, "Button" + std::to_string(i),
+        RectDef::pinned({0, 0}, {x, kPadding}, {width, kButtonHeight}),
+        {.text = captions[i], .color = i == 0 ? ui::theme().button : ui::theme().secondButton});
     button.onClick().bind(dialog, &AlertDialog::choose, static_cast<int>(i));
   }
 }
@@ -63,7 +61,8 @@ AlertDialog& AlertDialog::open(World& world, std::shared_ptr<Alert> alert,
   auto& dialog = canvas.addComponent<AlertDialog>();
   dialog.alert_ = std::move(alert);
 
-  ui::Image& scrim = ui::createImage(canvas, "Scrim", RectDef::filling(), nullptr, palette::kScrim);
+  ui::Image& scrim =
+      ui::createImage(canvas, "Scrim", RectDef::filling(), nullptr, ui::theme().scrim);
   auto& scrimAnimator = scrim.entity().addComponent<ui::Animator>();
   scrimAnimator.addState(scrimIn());
   scrimAnimator.addState(scrimOut());
@@ -87,7 +86,7 @@ AlertDialog& AlertDialog::open(World& world, std::shared_ptr<Alert> alert,
                                   {messageWidth, messageHeight}),
                   {.text = content.message,
                    .size = kMessageSize,
-                   .color = palette::kSoftInk,
+                   .color = ui::theme().quietText,
                    .align = ui::TextAlign::TopCenter,
                    .wrap = true});
   addButtons(card, dialog, content.buttons);

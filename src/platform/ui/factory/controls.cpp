@@ -1,7 +1,7 @@
 #include "platform/ui/factory/controls.h"
 
 #include "platform/ui/mask.h"
-#include "platform/ui/style/art.h"
+#include "platform/ui/style/shapes.h"
 
 namespace platform::ui {
 namespace {
@@ -26,7 +26,7 @@ float captionWidth(const Label& label) {
 Button& createButton(Entity& parent, std::string name, const RectDef& rect, const ButtonDef& def) {
   Entity& entity = createElement(parent, std::move(name), rect);
   auto& face = entity.addComponent<Image>();
-  face.setSlices(art::raisedButton(kButtonRadius, kButtonLip));
+  face.setSlices(shapes::raisedButton(kButtonRadius, kButtonLip));
   face.setColor(def.color);
   auto& button = entity.addComponent<Button>();
   button.setTargetGraphic(&face);
@@ -58,16 +58,16 @@ Slider& createSlider(Entity& parent, std::string name, const RectDef& rect, cons
   Entity& entity = createElement(parent, std::move(name), rect);
   auto& slider = entity.addComponent<Slider>();
   Image& track = createImage(entity, "Track", RectDef::filling(), nullptr, def.trackColor);
-  track.setSlices(art::rounded(kTrackRadius));
+  track.setSlices(shapes::rounded(kTrackRadius));
   Image& fill =
       createImage(entity, "Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0}}, nullptr, def.fillColor);
-  fill.setSlices(art::rounded(kTrackRadius));
+  fill.setSlices(shapes::rounded(kTrackRadius));
   fill.setRaycastTarget(false);
   slider.setFillRect(fill.rectTransform());
   if (def.interactable) {
     Image& handle = createImage(
         entity, "Handle", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {kHandleSize, kHandleSize}},
-        art::handle(static_cast<int>(kHandleSize)));
+        shapes::handle(static_cast<int>(kHandleSize)));
     slider.setHandleRect(handle.rectTransform());
     slider.setTargetGraphic(&handle);
   } else {
@@ -115,7 +115,7 @@ ColorPicker& createColorPicker(Entity& parent, std::string name, const RectDef& 
   auto knob = [](Image& area, float size) {
     Image& image =
         createImage(area.entity(), "Knob", RectDef::pinned({0.5f, 0.5f}, {}, {size, size}),
-                    art::ringKnob(static_cast<int>(size)));
+                    shapes::ringKnob(static_cast<int>(size)));
     image.setRaycastTarget(false);
     return image.rectTransform();
   };

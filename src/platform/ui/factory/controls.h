@@ -14,13 +14,13 @@ namespace platform::ui {
 
 struct ButtonDef {
   std::string text = {};
-  Color color = palette::kTangerine;
-  Color textColor = palette::kWhite;
+  Color color = theme().button;
+  Color textColor = theme().buttonText;
   float textSize = 46;
   // Drawn left of the text, or alone in the middle without one.
   std::shared_ptr<const Sprite> icon = nullptr;
   float iconSize = 64;
-  Color iconColor = palette::kWhite;
+  Color iconColor = theme().buttonText;
 };
 // A raised, rounded button; its caption is the label "Text" and its icon the image "Icon".
 Button& createButton(Entity& parent, std::string name, const RectDef& rect, const ButtonDef& def);
@@ -31,8 +31,8 @@ struct SliderDef {
   float value = 0;
   // A slider the player drags, with a handle; otherwise a meter that only shows its value.
   bool interactable = true;
-  Color fillColor = palette::kMint;
-  Color trackColor = palette::kSand;
+  Color fillColor = theme().meterFill;
+  Color trackColor = theme().track;
 };
 // A rounded track "Track" with its fill "Fill" and, when interactable, a handle "Handle".
 Slider& createSlider(Entity& parent, std::string name, const RectDef& rect, const SliderDef& def);

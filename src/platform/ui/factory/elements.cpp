@@ -1,7 +1,7 @@
 #include "platform/ui/factory/elements.h"
 
 #include "platform/ui/screen_canvas.h"
-#include "platform/ui/style/art.h"
+#include "platform/ui/style/shapes.h"
 
 namespace platform::ui {
 namespace {
@@ -44,12 +44,12 @@ Entity& createPanel(Entity& parent, std::string name, const RectDef& rect, const
   if (def.shadow) {
     RectDef spread = RectDef::filling(-static_cast<float>(kShadowSpread));
     spread.position = {0, -kShadowDrop};
-    Image& shadow = createImage(panel, "Shadow", spread, nullptr, palette::kShadow);
-    shadow.setSlices(art::softShadow(def.radius, kShadowSpread));
+    Image& shadow = createImage(panel, "Shadow", spread, nullptr, theme().shadow);
+    shadow.setSlices(shapes::softShadow(def.radius, kShadowSpread));
     shadow.setRaycastTarget(false);
   }
   Image& face = createImage(panel, "Face", RectDef::filling(), nullptr, def.color);
-  face.setSlices(art::rounded(def.radius));
+  face.setSlices(shapes::rounded(def.radius));
   return panel;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/ui/font.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/style/palette.h"
+#include "platform/ui/style/theme.h"
 
 namespace platform::ui {
 
@@ -38,10 +38,11 @@ Entity& createCanvas(World& world, std::string name, int sortOrder = 0);
 Entity& createElement(Entity& parent, std::string name, const RectDef& rect);
 
 Image& createImage(Entity& parent, std::string name, const RectDef& rect,
-                   std::shared_ptr<const Sprite> sprite = nullptr, Color color = palette::kWhite);
+                   std::shared_ptr<const Sprite> sprite = nullptr, Color color = {1, 1, 1, 1});
 
+// Colours left out take the theme's at the moment the definition is made.
 struct PanelDef {
-  Color color = palette::kPaper;
+  Color color = theme().panel;
   int radius = 44;
   bool shadow = true;
 };
@@ -53,7 +54,7 @@ Entity& createPanel(Entity& parent, std::string name, const RectDef& rect,
 struct LabelDef {
   std::string text = {};
   float size = 44;
-  Color color = palette::kInk;
+  Color color = theme().text;
   Font font = Font::regular();
   TextAlign align = TextAlign::MiddleCenter;
   bool wrap = false;

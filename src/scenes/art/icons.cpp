@@ -1,15 +1,22 @@
+#include "scenes/art/icons.h"
+
 #include <cmath>
 #include <vector>
 
 #include "platform/render/canvas.h"
-#include "platform/ui/style/art.h"
-#include "platform/ui/style/art_cache.h"
-#include "platform/ui/style/palette.h"
+#include "platform/ui/style/picture_cache.h"
+#include "scenes/art/palette.h"
 
-namespace platform::ui::art {
+namespace scenes::art {
+
+using platform::Canvas;
+using platform::Sprite;
+using platform::Vector2;
+using platform::ui::cachedPicture;
+
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr platform::Color kWhite{1, 1, 1, 1};
 constexpr int kHeartPoints = 96;
 
 float f(int value) {
@@ -20,7 +27,7 @@ float f(int value) {
 std::vector<Vector2> heartOutline(float size) {
   std::vector<Vector2> points;
   for (int i = 0; i < kHeartPoints; ++i) {
-    float t = 2 * kPi * static_cast<float>(i) / kHeartPoints;
+    float t = 2 * platform::kPi * static_cast<float>(i) / kHeartPoints;
     float x = 16 * std::pow(std::sin(t), 3.0f);
     float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
     // The curve spans x -16..16 and y -17..12; picture y runs down.
@@ -35,7 +42,7 @@ std::shared_ptr<const Sprite> heart(int size) {
   return cachedPicture<Sprite>("heart", size, 0, [size] {
     Canvas canvas(size, size);
     std::vector<Vector2> outline = heartOutline(f(size));
-    canvas.fillPolygon(outline, palette::kHeart);
+    canvas.fillPolygon(outline, kHeart);
     canvas.fillEllipse({f(size) * 0.33f, f(size) * 0.33f}, {f(size) * 0.1f, f(size) * 0.07f},
                        {1, 1, 1, 0.55f});
     return Sprite::fromImage(canvas.image());
@@ -90,4 +97,4 @@ std::shared_ptr<const Sprite> padlock(int size) {
   });
 }
 
-}  // namespace platform::ui::art
+}  // namespace scenes::art

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <tuple>
 
-namespace platform::ui::art {
+namespace platform::ui {
 
-// Makes each picture once per kind and size and shares it for the rest of the run.
+// Makes each picture once per kind and size and shares it for the rest of the run. `kind` must
+// outlive the run: pass a string literal.
 template <class Picture>
 std::shared_ptr<const Picture> cachedPicture(
     std::string_view kind, int size, int detail,
@@ -22,4 +23,4 @@ std::shared_ptr<const Picture> cachedPicture(
   return made.emplace(key, make()).first->second;
 }
 
-}  // namespace platform::ui::art
+}  // namespace platform::ui

@@ -5,11 +5,10 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/nine_slice.h"
 
-namespace platform::ui::art {
+namespace platform::ui::shapes {
 
-// The toolkit's pictures, drawn as code once and shared. Shapes are white or grey so that an
-// image's colour tints them; the icons and faces carry their own colours. Sizes are pixels of
-// the reference screen.
+// The toolkit's neutral shapes, drawn as code once and shared. They are white or grey so that
+// an image's colour tints them. Sizes are pixels of the reference screen.
 
 // A rounded rectangle of any size: panels, cards, bars, tracks.
 std::shared_ptr<const NineSlice> rounded(int radius);
@@ -24,12 +23,4 @@ std::shared_ptr<const Sprite> handle(int diameter);
 // A white ring with dark edges that shows on light and dark colours alike: picker knobs.
 std::shared_ptr<const Sprite> ringKnob(int diameter);
 
-std::shared_ptr<const Sprite> heart(int size);
-std::shared_ptr<const Sprite> closeCross(int size);
-std::shared_ptr<const Sprite> menuBars(int size);
-std::shared_ptr<const Sprite> paw(int size);
-std::shared_ptr<const Sprite> padlock(int size);
-std::shared_ptr<const Sprite> catFace(int size);
-std::shared_ptr<const Sprite> mouseFace(int size);
-
-}  // namespace platform::ui::art
+}  // namespace platform::ui::shapes

@@ -2,10 +2,10 @@
 #include <utility>
 
 #include "platform/render/canvas.h"
-#include "platform/ui/style/art.h"
-#include "platform/ui/style/art_cache.h"
+#include "platform/ui/style/picture_cache.h"
+#include "platform/ui/style/shapes.h"
 
-namespace platform::ui::art {
+namespace platform::ui::shapes {
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
@@ -95,4 +95,4 @@ std::shared_ptr<const Sprite> ringKnob(int diameter) {
   });
 }
 
-}  // namespace platform::ui::art
+}  // namespace platform::ui::shapes
