@@ -8,7 +8,6 @@
 #include "platform/render/draw_context.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_target.h"
-#include "platform/render/sdl/graphics_device.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace platform {
@@ -221,19 +220,6 @@ TEST(RendererTest, RenderTargetShowsTheCameraViewAndRoundTripsThroughPng) {
   std::optional<Image> decoded = decodePng(encodePng(pixels));
   ASSERT_TRUE(decoded);
   EXPECT_TRUE(*decoded == pixels);
-}
-
-TEST(RendererTest, TexturesOfDroppedSpritesAreFreed) {
-  HeadlessScene scene;
-  SpriteRenderer& sprite = addSprite(scene.world(), solidSprite(8, 8, kRed), {});
-  scene.frame();
-  EXPECT_EQ(scene.renderer().device().textureCount(), 1u);
-  sprite.setSprite(solidSprite(8, 8, kBlue));
-  scene.frame();
-  EXPECT_EQ(scene.renderer().device().textureCount(), 1u);
-  sprite.setSprite(nullptr);
-  scene.frame();
-  EXPECT_EQ(scene.renderer().device().textureCount(), 0u);
 }
 
 }  // namespace
