@@ -29,7 +29,8 @@ library_allowed() {
 
 backend_allowed() {
   local file="$1"
-  if [[ "$file" =~ ^src/platform/[a-z0-9_]+/${backends}/ || "$file" =~ ^tests/platform/[a-z0-9_]+/${backends}/ ]]; then
+  if [[ "$file" =~ ^src/platform/[a-z0-9_]+/${backends}/ ||
+    "$file" =~ ^tests/platform/[a-z0-9_]+/${backends}/ ]]; then
     return 0
   fi
   # A front header would hand the backend to everyone who includes it.
@@ -50,7 +51,13 @@ done
 while IFS=: read -r file line text; do
   header="$(sed -E 's/^[^<"]*[<"]([^>"]*)[>"].*$/\1/' <<<"$text")"
   if [[ "$header" =~ ^${library_header} ]] && ! library_allowed "$file" "$header"; then
-    report "$file:$line" "includes the library header <$header> outside a backend folder"
+    if [[ "$header" == nlohmann/* ]]; then
+      report "$file:$line" "includes <$header>: only src/platform/core/json.h wraps nlohmann"
+    elif [[ "$file" == tests/* ]]; then
+      report "$file:$line" "includes the library header <$header> outside tests/platform"
+    else
+      report "$file:$line" "includes the library header <$header> outside a backend folder"
+    fi
   elif [[ "$header" =~ ^${backend_header} ]] && ! backend_allowed "$file"; then
     if [[ "$file" == src/platform/* ]]; then
       report "$file:$line" "a front header includes the backend header \"$header\""
@@ -59,7 +66,7 @@ while IFS=: read -r file line text; do
     fi
   fi
 done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' \
-  "$include" "${folders[@]}" || true)
+  "${include}(${library_header}|${backend_header})" "${folders[@]}" || true)
 
 if ((failures > 0)); then
   echo "check-library-line: $failures include(s) cross the library line" >&2
