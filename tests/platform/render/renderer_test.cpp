@@ -222,5 +222,15 @@ TEST(RendererTest, RenderTargetShowsTheCameraViewAndRoundTripsThroughPng) {
   EXPECT_TRUE(*decoded == pixels);
 }
 
+TEST(RendererTest, ReadingATargetBackWhileDrawingLeavesTheDrawingOnItsOwnTarget) {
+  HeadlessScene scene;
+  Subscription overlay = scene.renderer().addOverlay([&scene](DrawContext& context) {
+    RenderTarget other(scene.renderer(), 8, 8);
+    EXPECT_EQ(other.readPixels().width, 8);
+    context.fillRect({0, 0, 270, 480}, kBlue);
+  });
+  EXPECT_TRUE(colorNear(scene.frame().pixel(30, 400), kBlue));
+}
+
 }  // namespace
 }  // namespace platform
