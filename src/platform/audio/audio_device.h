@@ -8,6 +8,7 @@
 namespace platform {
 
 class AudioClip;
+class MixerOutput;
 
 // One play of a clip on one mixer channel. It names that play only: once the play has ended
 // and the channel plays something else, the voice reads as ended and calls on it do nothing.
@@ -64,9 +65,9 @@ class AudioDevice {
   bool owns(Voice voice) const;
   int freeChannel() const;
 
+  std::unique_ptr<MixerOutput> mixer_;  // none for a second device, which stays closed
   std::vector<Channel> channels_;
   bool open_ = false;
-  bool fellBackToDummy_ = false;
   bool warnedAllBusy_ = false;
   std::string driverName_;
 };

@@ -66,17 +66,7 @@ void Collider2D::materialChanged() {
   if (!body_) {
     return;
   }
-  ColliderPart& part = *body_->findPart(*this);
-  for (b2Fixture* fixture : part.fixtures) {
-    fixture->SetDensity(density_);
-    fixture->SetFriction(friction_);
-    fixture->SetRestitution(bounciness_);
-  }
-  // Touching contacts mixed the old values when they began.
-  for (b2ContactEdge* edge = body_->body->GetContactList(); edge; edge = edge->next) {
-    edge->contact->ResetFriction();
-    edge->contact->ResetRestitution();
-  }
+  body_->setMaterial(*this, density_, friction_, bounciness_);
   body_->applyMass();
 }
 

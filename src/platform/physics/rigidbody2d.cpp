@@ -47,7 +47,7 @@ Vector2 Rigidbody2D::takeForce() {
 void Rigidbody2D::setBodyType(BodyType type) {
   bodyType_ = type;
   if (body_) {
-    body_->body->SetType(toB2(type));
+    body_->setType(type);
     body_->applyMass();
   }
 }
@@ -55,7 +55,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
 void Rigidbody2D::setSimulated(bool simulated) {
   simulated_ = simulated;
   if (body_) {
-    body_->body->SetEnabled(simulated);
+    body_->setSimulated(simulated);
   }
 }
 
@@ -81,52 +81,52 @@ void Rigidbody2D::setMass(float mass) {
 }
 
 Vector2 Rigidbody2D::velocity() const {
-  return body_ ? fromB2(body_->body->GetLinearVelocity()) : velocity_;
+  return body_ ? body_->velocity() : velocity_;
 }
 
 void Rigidbody2D::setVelocity(Vector2 velocity) {
   velocity_ = velocity;
   if (body_) {
-    body_->body->SetLinearVelocity(toB2(velocity));
+    body_->setVelocity(velocity);
   }
 }
 
 float Rigidbody2D::angularVelocity() const {
-  return body_ ? body_->body->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+  return body_ ? body_->angularVelocity() : angularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
   if (body_) {
-    body_->body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    body_->setAngularVelocity(degreesPerSecond);
   }
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
   gravityScale_ = scale;
   if (body_) {
-    body_->body->SetGravityScale(scale);
+    body_->setGravityScale(scale);
   }
 }
 
 void Rigidbody2D::setLinearDrag(float drag) {
   linearDrag_ = drag;
   if (body_) {
-    body_->body->SetLinearDamping(drag);
+    body_->setLinearDrag(drag);
   }
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
   angularDrag_ = drag;
   if (body_) {
-    body_->body->SetAngularDamping(drag);
+    body_->setAngularDrag(drag);
   }
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
   freezeRotation_ = freeze;
   if (body_) {
-    body_->body->SetFixedRotation(freeze);
+    body_->setFreezeRotation(freeze);
     body_->applyMass();
   }
 }
@@ -134,7 +134,7 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 void Rigidbody2D::setAllowSleep(bool allow) {
   allowSleep_ = allow;
   if (body_) {
-    body_->body->SetSleepingAllowed(allow);
+    body_->setAllowSleep(allow);
   }
 }
 
@@ -143,12 +143,12 @@ void Rigidbody2D::addForce(Vector2 force) {
 }
 
 bool Rigidbody2D::isAwake() const {
-  return body_ && body_->body->IsAwake();
+  return body_ && body_->isAwake();
 }
 
 void Rigidbody2D::wakeUp() {
   if (body_) {
-    body_->body->SetAwake(true);
+    body_->wakeUp();
   }
 }
 

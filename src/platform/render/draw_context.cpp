@@ -1,34 +1,16 @@
 #include "platform/render/draw_context.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/image.h"
 #include "platform/render/render_target.h"
 #include "platform/render/screen.h"
-#include "platform/render/sdl/graphics_device.h"
-#include "platform/render/sdl/target_texture.h"
+#include "platform/render/sdl/draw_pass.h"
 
 namespace platform {
-namespace {
-
-SDL_Color toSdl(Color color) {
-  return {channelToByte(color.r), channelToByte(color.g), channelToByte(color.b),
-          channelToByte(color.a)};
-}
-
-void setDrawColor(SDL_Renderer* renderer, Color color) {
-  SDL_Color c = toSdl(color);
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-}
-
-}  // namespace
 
 DrawContext::DrawContext(RenderTarget& target)
-    : device_(target.device()),
-      active_(target.valid()),
+    : active_(target.valid()),
       width_(target.width()),
       height_(target.height()),
       picture_(letterbox(width_, height_)),
@@ -36,18 +18,8 @@ DrawContext::DrawContext(RenderTarget& target)
   if (!active_) {
     return;
   }
-  SDL_Renderer* renderer = device_.renderer();
-  SDL_SetRenderTarget(renderer, target.texture().texture());
   clips_.push_back(picture_);
-  applyClip();
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-}
-
-void DrawContext::applyClip() {
-  const Rect& area = clips_.back();
-  SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
-                static_cast<int>(area.height)};
-  SDL_RenderSetClipRect(device_.renderer(), &clip);
+  pass_ = std::make_unique<DrawPass>(target.device(), target.texture(), picture_);
 }
 
 void DrawContext::pushClip(Rect area) {
@@ -63,7 +35,7 @@ void DrawContext::pushClip(Rect area) {
   float right = std::min(std::round(bottomRight.x), outer.x + outer.width);
   float bottom = std::min(std::round(bottomRight.y), outer.y + outer.height);
   clips_.push_back({left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)});
-  applyClip();
+  pass_->setClip(clips_.back());
 }
 
 void DrawContext::popClip() {
@@ -72,30 +44,23 @@ void DrawContext::popClip() {
     return;
   }
   clips_.pop_back();
-  applyClip();
+  pass_->setClip(clips_.back());
 }
 
-DrawContext::~DrawContext() {
-  if (active_) {
-    SDL_RenderSetClipRect(device_.renderer(), nullptr);
-    SDL_SetRenderTarget(device_.renderer(), nullptr);
-  }
-}
+DrawContext::~DrawContext() = default;
 
 void DrawContext::clear(Color color) {
   if (!active_) {
     return;
   }
-  setDrawColor(device_.renderer(), color);
-  SDL_RenderClear(device_.renderer());
+  pass_->clear(color);
 }
 
 void DrawContext::fillPicture(Color color) {
   if (!drawable()) {
     return;
   }
-  setDrawColor(device_.renderer(), color);
-  SDL_RenderFillRect(device_.renderer(), nullptr);
+  pass_->fillClip(color);
 }
 
 void DrawContext::fillRect(Rect area, Color color) {
@@ -103,34 +68,21 @@ void DrawContext::fillRect(Rect area, Color color) {
     return;
   }
   Vector2 topLeft = view_.toPixels({area.x, area.y + area.height});
-  SDL_FRect rect{topLeft.x, topLeft.y, area.width * view_.pixelsPerUnit,
-                 area.height * view_.pixelsPerUnit};
-  setDrawColor(device_.renderer(), color);
-  SDL_RenderFillRectF(device_.renderer(), &rect);
+  pass_->fillRect(
+      {topLeft.x, topLeft.y, area.width * view_.pixelsPerUnit, area.height * view_.pixelsPerUnit},
+      color);
 }
 
 void DrawContext::drawMesh(const Mesh& mesh) {
   if (!drawable() || mesh.indices.empty()) {
     return;
   }
-  std::vector<SDL_Vertex>& vertices = device_.vertexBuffer();
-  vertices.clear();
-  for (const MeshVertex& vertex : mesh.vertices) {
-    Vector2 p = view_.toPixels(vertex.position);
-    vertices.push_back({{p.x, p.y}, toSdl(vertex.color), {0, 0}});
-  }
-  SDL_RenderGeometry(device_.renderer(), nullptr, vertices.data(),
-                     static_cast<int>(vertices.size()), mesh.indices.data(),
-                     static_cast<int>(mesh.indices.size()));
+  pass_->drawMesh(mesh, view_);
 }
 
 void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
                              const SpritePlacement& placement) {
   if (!drawable() || !sprite) {
-    return;
-  }
-  SDL_Texture* texture = device_.textureOf(sprite);
-  if (!texture) {
     return;
   }
   bool flipX = placement.size.x < 0;
@@ -139,17 +91,11 @@ void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
   float height = std::abs(placement.size.y) * view_.pixelsPerUnit;
   // The pivot, mirrored with the picture, from the top left of the drawn rectangle.
   Vector2 pivot = sprite->pivot();
-  SDL_FPoint centre{(flipX ? 1 - pivot.x : pivot.x) * width,
-                    (flipY ? pivot.y : 1 - pivot.y) * height};
+  Vector2 centre{(flipX ? 1 - pivot.x : pivot.x) * width, (flipY ? pivot.y : 1 - pivot.y) * height};
   Vector2 at = view_.toPixels(placement.position);
-  SDL_FRect rect{at.x - centre.x, at.y - centre.y, width, height};
-  SDL_Color tint = toSdl(placement.tint);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  // SDL turns clockwise on a y-down screen.
-  SDL_RenderCopyExF(device_.renderer(), texture, nullptr, &rect, -placement.angleDegrees, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  // The backend turns clockwise on a y-down screen.
+  pass_->drawSprite(sprite, {at.x - centre.x, at.y - centre.y, width, height}, centre,
+                    -placement.angleDegrees, flipX, flipY, placement.tint);
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class GraphicsDevice;
+class DrawPass;
 class RenderTarget;
 
 struct SpritePlacement {
@@ -55,11 +55,10 @@ class DrawContext {
   void popClip();
 
  private:
-  void applyClip();
-  // SDL would take an empty clip for no clip at all, so nothing is drawn through one.
+  // The backend would take an empty clip for no clip at all, so nothing is drawn through one.
   bool drawable() const { return active_ && clips_.back().width > 0 && clips_.back().height > 0; }
 
-  GraphicsDevice& device_;
+  std::unique_ptr<DrawPass> pass_;
   bool active_;  // false when the target could not be made: every draw is skipped
   int width_;
   int height_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/painter.h"
+#include "platform/ui/sdl/text_rasterizer.h"
 
 namespace platform::ui {
 namespace {

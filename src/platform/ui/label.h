@@ -8,7 +8,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/font.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/sdl/text_rasterizer.h"
+#include "platform/ui/text_layout.h"
 
 namespace platform::ui {
 

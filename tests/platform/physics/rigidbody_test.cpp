@@ -90,6 +90,22 @@ TEST_F(RigidbodyTest, DisabledColliderAddsNoMassAndIsNotHitByRays) {
   EXPECT_EQ(hit->collider, &second);
 }
 
+TEST_F(RigidbodyTest, FrictionSetWhileTouchingGripsAtOnce) {
+  wall("Ground", {0, -0.5f}, {100, 1});
+  Rigidbody2D& slider = dynamicBox("Slider", {0, 0.5f});
+  auto& box = *slider.getComponent<BoxCollider2D>();
+  box.setFriction(0);
+  engine.runFrames(10);
+  slider.setVelocity({5, 0});
+  engine.runFrames(10);
+  ASSERT_GT(slider.velocity().x, 4.9f);  // frictionless, it slides on
+
+  // The contact began without friction; it must take the new value, not keep the old mix.
+  box.setFriction(1);
+  engine.runFrames(60);
+  EXPECT_LT(slider.velocity().x, 0.1f);
+}
+
 class ChildColliderTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ChildColliderTest, ChildCollidersJoinTheParentsBodyWhicheverCameFirst) {

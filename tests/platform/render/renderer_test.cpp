@@ -8,7 +8,6 @@
 #include "platform/render/draw_context.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_target.h"
-#include "platform/render/sdl/graphics_device.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace platform {
@@ -223,17 +222,14 @@ TEST(RendererTest, RenderTargetShowsTheCameraViewAndRoundTripsThroughPng) {
   EXPECT_TRUE(*decoded == pixels);
 }
 
-TEST(RendererTest, TexturesOfDroppedSpritesAreFreed) {
+TEST(RendererTest, ReadingATargetBackWhileDrawingLeavesTheDrawingOnItsOwnTarget) {
   HeadlessScene scene;
-  SpriteRenderer& sprite = addSprite(scene.world(), solidSprite(8, 8, kRed), {});
-  scene.frame();
-  EXPECT_EQ(scene.renderer().device().textureCount(), 1u);
-  sprite.setSprite(solidSprite(8, 8, kBlue));
-  scene.frame();
-  EXPECT_EQ(scene.renderer().device().textureCount(), 1u);
-  sprite.setSprite(nullptr);
-  scene.frame();
-  EXPECT_EQ(scene.renderer().device().textureCount(), 0u);
+  Subscription overlay = scene.renderer().addOverlay([&scene](DrawContext& context) {
+    RenderTarget other(scene.renderer(), 8, 8);
+    EXPECT_EQ(other.readPixels().width, 8);
+    context.fillRect({0, 0, 270, 480}, kBlue);
+  });
+  EXPECT_TRUE(colorNear(scene.frame().pixel(30, 400), kBlue));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef INKWORKS_PLATFORM_BACKEND
+#error "platform/physics/box2d/contact_delivery.h: only src/platform may include backend headers"
+#endif
+
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef INKWORKS_PLATFORM_BACKEND
+#error "platform/physics/box2d/contact_recorder.h: only src/platform may include backend headers"
+#endif
+
 #include <box2d/box2d.h>
 
 #include <array>

@@ -46,6 +46,20 @@ void PhysicsBody::applyMass() {
   body->SetMassData(&total);
 }
 
+void PhysicsBody::setMaterial(const Collider2D& collider, float density, float friction,
+                              float bounciness) {
+  for (b2Fixture* fixture : findPart(collider)->fixtures) {
+    fixture->SetDensity(density);
+    fixture->SetFriction(friction);
+    fixture->SetRestitution(bounciness);
+  }
+  // Touching contacts mixed the old values when they began.
+  for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+    edge->contact->ResetFriction();
+    edge->contact->ResetRestitution();
+  }
+}
+
 uint64_t hierarchyStamp(const Transform& transform) {
   uint64_t stamp = 0;
   for (const Transform* t = &transform; t; t = t->parent()) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef INKWORKS_PLATFORM_BACKEND
+#error "platform/physics/box2d/physics_body.h: only src/platform may include backend headers"
+#endif
+
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -63,6 +67,25 @@ struct PhysicsBody {
   ColliderPart* findPart(const Collider2D& collider);
   // Sets the body's mass from its fixtures and its Rigidbody2D's mass settings.
   void applyMass();
+  // Gives the collider's fixtures its material; touching contacts mix it in again.
+  void setMaterial(const Collider2D& collider, float density, float friction, float bounciness);
+
+  // A Rigidbody2D's settings and motion, as Box2D keeps them; angles in degrees.
+  void setType(BodyType type) { body->SetType(toB2(type)); }
+  void setSimulated(bool simulated) { body->SetEnabled(simulated); }
+  Vector2 velocity() const { return fromB2(body->GetLinearVelocity()); }
+  void setVelocity(Vector2 velocity) { body->SetLinearVelocity(toB2(velocity)); }
+  float angularVelocity() const { return body->GetAngularVelocity() * kRadToDeg; }
+  void setAngularVelocity(float degreesPerSecond) {
+    body->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  }
+  void setGravityScale(float scale) { body->SetGravityScale(scale); }
+  void setLinearDrag(float drag) { body->SetLinearDamping(drag); }
+  void setAngularDrag(float drag) { body->SetAngularDamping(drag); }
+  void setFreezeRotation(bool freeze) { body->SetFixedRotation(freeze); }
+  void setAllowSleep(bool allow) { body->SetSleepingAllowed(allow); }
+  bool isAwake() const { return body->IsAwake(); }
+  void wakeUp() { body->SetAwake(true); }
 };
 
 // The newest change stamp from this transform up to its root: it rises whenever any of them

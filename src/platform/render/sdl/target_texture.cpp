@@ -3,11 +3,15 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/sdl/graphics_device.h"
 
 namespace platform {
 
-TargetTexture::TargetTexture(SDL_Renderer* renderer, int width, int height)
-    : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width,
+TargetTexture::TargetTexture(GraphicsDevice& device, int width, int height)
+    : renderer_(device.renderer()),
+      width_(width),
+      height_(height),
+      texture_(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width,
                                  height)) {
   if (!texture_) {
     log::error("Cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
@@ -19,6 +23,20 @@ TargetTexture::~TargetTexture() {
   if (texture_) {
     SDL_DestroyTexture(texture_);
   }
+}
+
+Image TargetTexture::readPixels() const {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  Image image(width_, height_);
+  bool read = SDL_SetRenderTarget(renderer_, texture_) == 0 &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                   width_ * 4) == 0;
+  if (!read) {
+    log::error(std::string("Cannot read a render target back: ") + SDL_GetError());
+    image = {};
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  return image;
 }
 
 }  // namespace platform

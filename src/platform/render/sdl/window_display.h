@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef INKWORKS_PLATFORM_BACKEND
+#error "platform/render/sdl/window_display.h: only src/platform may include backend headers"
+#endif
+
 #include <SDL2/SDL.h>
 
 #include <memory>

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef INKWORKS_PLATFORM_BACKEND
+#error "platform/ui/sdl/font_cache.h: only src/platform may include backend headers"
+#endif
+
 #include <SDL2/SDL_ttf.h>
 
 #include <filesystem>

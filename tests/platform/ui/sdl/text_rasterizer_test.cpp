@@ -1,9 +1,9 @@
-#include "platform/ui/label.h"
+#include "platform/ui/sdl/text_rasterizer.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/sdl/text_rasterizer.h"
-#include "ui_fixture.h"
+#include "../ui_fixture.h"
+#include "platform/ui/label.h"
 
 namespace platform::ui {
 namespace {

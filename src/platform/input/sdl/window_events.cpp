@@ -1,0 +1,58 @@
+#include "platform/input/sdl/window_events.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/render/screen.h"
+
+namespace platform {
+namespace {
+
+// SDL's mouse positions are whole window points from the top left; a point's middle is half
+// a point further.
+Vector2 referencePoint(Uint32 windowId, int x, int y) {
+  int width = 0;
+  int height = 0;
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+    SDL_GetWindowSize(window, &width, &height);
+  }
+  return outputToReference({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, width,
+                           height);
+}
+
+}  // namespace
+
+bool pollWindowEvents(std::vector<InputEvent>& events) {
+  bool quit = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press
+                                                              : InputEvent::Kind::Release,
+                            referencePoint(event.button.windowID, event.button.x, event.button.y)});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        events.push_back({(event.motion.state & SDL_BUTTON_LMASK) ? InputEvent::Kind::Hold
+                                                                  : InputEvent::Kind::Move,
+                          referencePoint(event.motion.windowID, event.motion.x, event.motion.y)});
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+          events.push_back({InputEvent::Kind::Back, {}});
+        }
+        break;
+      case SDL_QUIT:
+        quit = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return quit;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/storage/file_quarantine.h"
+
+#include <array>
+#include <ctime>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path withSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+std::string timeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::array<char, 32> text{};
+  std::size_t size = std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+  return std::string(text.data(), size);
+}
+
+// A name that neither the file nor its -wal/-shm companions would collide with.
+std::optional<fs::path> quarantineName(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + timeStamp();
+  for (int attempt = 1; attempt <= 1000; ++attempt) {
+    fs::path candidate =
+        attempt == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
+    if (!pathTaken(candidate) && !pathTaken(withSuffix(candidate, "-wal")) &&
+        !pathTaken(withSuffix(candidate, "-shm"))) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool pathTaken(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// The companions keep their suffix, so SQLite can open the quarantined set as it was.
+bool moveAside(const fs::path& file, const std::string& reason) {
+  auto target = quarantineName(file);
+  std::error_code error;
+  if (target) {
+    fs::rename(file, *target, error);
+  }
+  if (!target || error) {
+    log::error("SaveStore: " + file.string() + " is unusable (" + reason +
+               ") and could not be moved aside" + (error ? ": " + error.message() : "") +
+               "; saves to it are off for this session");
+    return false;
+  }
+  for (std::string_view suffix : {"-wal", "-shm"}) {
+    fs::path companion = withSuffix(file, suffix);
+    if (pathTaken(companion)) {
+      std::error_code companionError;
+      fs::rename(companion, withSuffix(*target, suffix), companionError);
+    }
+  }
+  log::error("SaveStore: " + file.string() + " is unusable (" + reason + "); moved it to " +
+             target->string() + "; starting over with an empty store");
+  return true;
+}
+
+}  // namespace platform
