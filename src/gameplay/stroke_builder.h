@@ -33,7 +33,8 @@ struct StrokeDef {
   // Whether the boxes collide while the stroke is still being drawn. Either way they do once
   // the line is finished.
   bool solidWhileDrawing = false;
-  // A segment that would run into a solid is taken back and ends the stroke (see Extend).
+  // A segment that would run into a solid is taken back and ends the stroke (see Extend). Only
+  // with solidWhileDrawing off: the probe would find the stroke's own boxes.
   bool stopAtSolids = true;
   // Measures segments with std::hypot instead of the plain square root of the squares. The two
   // differ in the last bit now and then, and recorded runs replay bit for bit only with the
