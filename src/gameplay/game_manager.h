@@ -5,17 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "gameplay/end_picture.h"
+#include "gameplay/game_event.h"
 #include "gameplay/game_state.h"
+#include "gameplay/hint_shop.h"
+#include "gameplay/ink_supply.h"
+#include "gameplay/stroke_builder.h"
 #include "platform/core/component.h"
 #include "platform/core/entity_template.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "playerdata/game_event.h"
 
 namespace platform {
-class BoxCollider2D;
 class Entity;
-class LineRenderer;
 class Rigidbody2D;
 struct Material;
 }  // namespace platform
@@ -30,14 +32,20 @@ class ObstacleManager;
 
 // The play session: builds the selected level, runs the drawing input, hears the characters'
 // reports, ends the level as won or lost and announces it. One per scene visit; the selected
-// level and the event subscriptions are static and outlive it.
+// level and the event subscriptions are static and outlive it. It keeps the session's state
+// and order of events; placing the pieces (level_pieces.h), turning strokes into lines
+// (stroke_builder.h), the end of a level (level_ending.h), the hint (hint_shop.h) and the end
+// picture (end_picture.h) are done by the pieces it calls.
 class GameManager : public platform::Component {
+  // First, so that the stroke's forwards below can refer to it.
+  StrokeBuilder stroke_{{.width = kLineWidth, .sortingOrder = kLineSortingOrder}};
+
  public:
   static constexpr std::string_view LAST_SELECTED_LEVEL_KEY = "LAST_SELECTED_LEVEL";
   // A level's hint picture is this resource followed by the level number.
-  static constexpr std::string_view HINT_RESOURCE_PREFIX = "Hints/hint";
+  static constexpr std::string_view HINT_RESOURCE_PREFIX = HintShop::kResourcePrefix;
   // The end picture is this many pixels tall; its width follows the screen's aspect.
-  static constexpr int kScreenshotHeight = 260;
+  static constexpr int kScreenshotHeight = EndPicture::kHeight;
   static constexpr float kLineWidth = 0.1f;
   static constexpr int kLineSortingOrder = 10;
 
@@ -74,9 +82,10 @@ class GameManager : public platform::Component {
   // Run time.
   platform::Ref<LevelManager> levelManager;
   std::vector<platform::Ref<platform::Entity>> listLine;
-  std::vector<platform::Vector2> listPoint;
-  platform::Ref<platform::Entity> currentLine;
-  platform::Ref<platform::Entity> currentColliderObject;
+  // The stroke being drawn: its points (world points), its line and its newest segment box.
+  const std::vector<platform::Vector2>& listPoint = stroke_.points();
+  const platform::Ref<platform::Entity>& currentLine = stroke_.line();
+  const platform::Ref<platform::Entity>& currentColliderObject = stroke_.lastSegment();
   platform::Ref<platform::Entity> hintTemp;
   std::vector<platform::Ref<platform::Rigidbody2D>> ballsRB;
   bool stopHolding = false;
@@ -97,11 +106,7 @@ class GameManager : public platform::Component {
   // nothing, when the hearts do not cover it, the level has no record or no hint picture.
   bool ShowHint();
 
-  struct PictureSize {
-    int width = 0;
-    int height = 0;
-    bool operator==(const PictureSize&) const = default;
-  };
+  using PictureSize = EndPicture::Size;
   // The end picture's size on a screen of this many pixels.
   static PictureSize ScreenshotSize(int screenWidth, int screenHeight);
   // Where the end picture of the level just ended is written.
@@ -119,17 +124,12 @@ class GameManager : public platform::Component {
   void BeginStroke();
   void CreateLine();
   void DrawingLines();
-  bool SegmentIsBlocked(platform::Vector2 p0, platform::Vector2 p1) const;
   void FinishLine();
   // A hint shows only until the player starts to draw.
   void HideHint();
 
-  // The end picture (game_manager_screenshot.cpp).
-  platform::Sequence CRTakeScreenshot();
-
   GameState gameState_ = GameState::Prepare;
-  platform::LineRenderer* currentLineRenderer_ = nullptr;
-  platform::BoxCollider2D* currentCollider_ = nullptr;
+  platform::Ref<InkSupply> ink_;
 };
 
 }  // namespace Inkworks

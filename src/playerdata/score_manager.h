@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "gameplay/game_event.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "playerdata/game_event.h"
 
 namespace Inkworks {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/core/component.h"
+#include "gameplay/ink_supply.h"
 #include "platform/core/ref.h"
 
 namespace Inkworks {
@@ -19,7 +19,7 @@ class Slider;
 // The play scene's ink: keeps the live tank level, which drawing drains and a win turns into
 // score, shows it on the top bar's meter and number, and applies the bought pen colour to the
 // session's lines. On the session's entity; every screen field may be left unset.
-class Qoz_ColorPicker_GameScene : public platform::Component {
+class Qoz_ColorPicker_GameScene : public Inkworks::InkSupply {
  public:
   static constexpr std::string_view INK_TANK_KEY = "Ink Tank";
   static constexpr std::string_view PEN_COLOR_KEY = "Pen Color";
@@ -35,9 +35,8 @@ class Qoz_ColorPicker_GameScene : public platform::Component {
   platform::Ref<platform::ui::Animator> inkNumberAnimator;
   platform::Ref<Inkworks::GameManager> drawGameManager;
 
-  // Seconds of drawing left. Drawing may leave it up to one frame below zero.
-  float InkTank() const { return _inkTank; }
-  void SetInkTank(float seconds) { _inkTank = seconds; }
+  float InkTank() const override { return _inkTank; }
+  void SetInkTank(float seconds) override { _inkTank = seconds; }
 
   // Fills the tank to the saved capacity and applies the pen colour.
   void SetupInkOnGame();

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <vector>
-
+#include "gameplay/stroke_builder.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/core/ref.h"
-
-namespace platform {
-class Entity;
-class LineRenderer;
-}  // namespace platform
 
 namespace scenes {
 
-// The sandbox's pen: while the pointer is held it extends a "Line" entity (a LineRenderer and
-// one "Collider" box per segment); on release the line gets a dynamic body and falls.
+// The sandbox's pen: while the pointer is held it draws a line with the game's stroke builder,
+// solid as it grows and without the game's stop at solids; on release the line gets a dynamic
+// body and falls.
 class SandboxPen final : public platform::Component {
  public:
   static constexpr float kMinSegmentLength = 0.1f;
@@ -24,14 +18,19 @@ class SandboxPen final : public platform::Component {
 
  private:
   void update() override;
-  void beginStroke(platform::Vector2 point);
-  void extendStroke(platform::Vector2 point);
-  void endStroke();
-  void addSegment(platform::Vector2 from, platform::Vector2 to);
 
-  platform::Ref<platform::Entity> line_;
-  platform::LineRenderer* renderer_ = nullptr;
-  std::vector<platform::Vector3> points_;
+  Inkworks::StrokeBuilder stroke_{{
+      .width = kLineWidth,
+      .color = {0.16f, 0.22f, 0.55f, 1},
+      .sortingOrder = 5,
+      .minSegmentLength = kMinSegmentLength,
+      // Boxes that overlap at the joints, so that nothing slips through a bend.
+      .boxOverhang = kLineWidth,
+      .anchorAtFirstPoint = true,
+      .solidWhileDrawing = true,
+      .stopAtSolids = false,
+      .hypotLength = true,
+  }};
   int linesDrawn_ = 0;
 };
 

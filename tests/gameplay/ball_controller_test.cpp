@@ -114,6 +114,28 @@ INSTANTIATE_TEST_SUITE_P(Rules, DeadlyTest,
                                            DeadlyCase{"Wall", false}),
                          [](const auto& info) { return std::string(info.param.obstacle); });
 
+class DeadlyAfterTheEndTest : public BallControllerTest,
+                              public ::testing::WithParamInterface<const char*> {};
+
+// The cat is let fall, the level is lost, then the cat lands on something deadly: a trigger
+// area or a solid.
+TEST_P(DeadlyAfterTheEndTest, ALandingAfterALossReportsNothingMore) {
+  writeLevels({catAndMouse(1, {0, 0}, {2, 4}, {obstacle(GetParam(), {0, -1})})});
+  GameManager& manager = startSession(1);
+  tap({-2, 4});
+  engine.runFrames(2);
+  ASSERT_EQ(manager.ballsRB[0]->bodyType(), BodyType::Dynamic);
+  manager.GameOver();
+  ended.clear();
+  engine.runFrames(40);
+  EXPECT_TRUE(ended.empty());
+  EXPECT_EQ(bursts("explores"), 0u);
+  EXPECT_TRUE(character("Kucing").getComponent<platform::SpriteRenderer>()->enabled());
+  EXPECT_LT(character("Kucing").transform().position().y, -0.05f) << "it did reach the obstacle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, DeadlyAfterTheEndTest, ::testing::Values("DeadZone", "Spikes"));
+
 TEST_F(BallControllerTest, NothingIsReportedAfterTheEnd) {
   writeLevels({catAndMouse(1, {0, 0}, {0.79f, 0})});
   GameManager& manager = startSession(1);

@@ -76,6 +76,23 @@ TEST_F(GameManagerTest, AWinFreezesEverythingAndALossAnnouncesGameOver) {
   EXPECT_FALSE(manager.win);
 }
 
+// The drawn lines are frozen from their own list, not only as bodies found on the screen.
+TEST_F(GameManagerTest, StoppingThePhysicsFreezesTheDrawnLines) {
+  writeLevels({apart(1)});
+  GameManager& manager = startSession(1);
+  draw({{-1, 3}, {0, 3}, {1, 3}});
+  engine.runFrames(5);
+  ASSERT_EQ(manager.listLine.size(), 1u);
+  ASSERT_TRUE(manager.allRBOnScreen.empty()) << "no win has looked for bodies yet";
+  manager.StopAllPhysics();
+  auto* line = manager.listLine[0]->getComponent<platform::Rigidbody2D>();
+  EXPECT_EQ(line->bodyType(), BodyType::Kinematic);
+  EXPECT_FALSE(line->simulated());
+  float y = manager.listLine[0]->transform().position().y;
+  engine.runFrames(10);
+  EXPECT_EQ(manager.listLine[0]->transform().position().y, y) << "it hangs where it was";
+}
+
 struct ScoreCase {
   const char* name;
   bool solvedBefore;

@@ -41,7 +41,9 @@ struct PushCase {
 
 class ConveyorPushTest : public ObstaclesTest, public ::testing::WithParamInterface<PushCase> {};
 
-TEST_P(ConveyorPushTest, DrivesTouchingBodiesTowardsTheBeltSpeed) {
+// The push is the belt speed less the body's rightward speed, times its mass, along the belt:
+// a Right belt drives bodies towards its speed, a Left belt pushes harder the faster they go left.
+TEST_P(ConveyorPushTest, PushesAlongTheBeltByTheBeltSpeedLessTheRightwardSpeed) {
   const PushCase& c = GetParam();
   play({conveyor({0, -3}, c.direction, c.speed)});
   auto& belt = *named("Conveyor")[0]->getComponent<ConveyorController>();
@@ -70,6 +72,32 @@ TEST_F(ObstaclesTest, RollersTurnAtTheBeltSpeedAndABodyOnTheBeltIsCarried) {
   EXPECT_NEAR(angleOf(*rollers[0]), -100 * 61.0f / 60, 0.01f) << "clockwise";
   EXPECT_NEAR(angleOf(*rollers[1]), 50 * 61.0f / 60, 0.01f) << "counter-clockwise";
   EXPECT_GT(named("Crate")[0]->transform().position().x, 0.5f) << "carried to the right";
+}
+
+// A crate resting on a Left belt, without friction: after each step the belt's push changes its
+// velocity by PushFor / mass over the next step, and by nothing else.
+TEST_F(ObstaclesTest, ALeftBeltPushesAStandingBodyInEveryStep) {
+  constexpr float kStep = 1.0f / 60;
+  constexpr float kBeltSpeed = 50.0f / ConveyorController::kSpeedPerUnit;
+  play({conveyor({0, -3}, RotateDirection::Left, 50), obstacle("Crate", {0, -2.6f})});
+  auto* crate = named("Crate")[0]->getComponent<platform::Rigidbody2D>();
+  tap({0, 3});
+  std::vector<float> speeds{crate->velocity().x};
+  for (int frame = 0; frame < 12; ++frame) {
+    engine.runFrame();
+    speeds.push_back(crate->velocity().x);
+  }
+  // The tap's two frames let the crate go; it finds the belt, and from then on every step is
+  // pushed.
+  size_t pushed = 0;
+  while (pushed + 1 < speeds.size() && speeds[pushed + 1] == speeds[pushed]) {
+    ++pushed;
+  }
+  ASSERT_LE(pushed, 6u) << "the belt never pushed";
+  EXPECT_NEAR(speeds[pushed + 1] - speeds[pushed], -kBeltSpeed * kStep, 1e-6f) << "from rest";
+  for (size_t i = pushed + 1; i + 1 < speeds.size(); ++i) {
+    EXPECT_NEAR(speeds[i + 1] - speeds[i], -(kBeltSpeed - speeds[i]) * kStep, 1e-6f) << i;
+  }
 }
 
 TEST_F(ObstaclesTest, AWireShowsItsFirstLookThenTheOtherEveryFifthOfASecond) {

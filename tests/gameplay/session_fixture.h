@@ -127,7 +127,7 @@ class SessionFixture : public ::testing::Test {
     manager.winning = burst("winning");
     manager.lineColor = {0.1f, 0.2f, 0.6f, 1};
     manager.lineMaterial = std::make_shared<platform::Material>();
-    session.addComponent<Qoz_ColorPicker_GameScene>();
+    dressScene(world, session, session.addComponent<Qoz_ColorPicker_GameScene>());
     world.endBuild();
     engine.runFrame();
     session_ = &manager;
@@ -174,6 +174,10 @@ class SessionFixture : public ::testing::Test {
   platform::Engine engine;
   std::vector<std::pair<bool, bool>> ended;
   std::vector<std::pair<GameState, GameState>> changes;
+
+ protected:
+  // Adds to the scene while it is built, before anything in it wakes.
+  virtual void dressScene(platform::World&, platform::Entity&, Qoz_ColorPicker_GameScene&) {}
 
  private:
   using Push = void (platform::ScriptedPointer::*)(uint64_t, float, float);

@@ -68,9 +68,10 @@ void PointerRouter::route(const InputState& input, const UiTree& tree) {
 void PointerRouter::press(const InputState& input, const UiTree& tree) {
   RectTransform* hit = tree.hit(input.position);
   gesture_ = true;
-  claimed_ = hit != nullptr;
   pressPosition_ = lastPosition_ = input.position;
   pressed_ = Ref<Component>(pressHandlerAt(hit));
+  // Only a control claims the gesture; a bare graphic lets the game draw through it.
+  claimed_ = static_cast<bool>(pressed_);
   dragCandidate_ = Ref<Component>(dragHandlerAt(hit));
   dragging_.reset();
   dragStarted_ = false;

@@ -9,11 +9,12 @@ namespace platform::ui {
 
 class UiTree;
 
-// Hands the pointer to the UI's controls (frame step 1). A press that lands on a raycast-target
-// graphic is the UI's for the whole gesture, up to and including its release: the game's Input
-// reads nothing of it. The press goes to the nearest interactable control at or above that
-// graphic, which becomes the selected control; a press on a graphic without one, or on empty
-// space, clears the selection, and only a press on empty space reaches the game.
+// Hands the pointer to the UI's controls (frame step 1). A press goes to the nearest
+// interactable control at or above the graphic it lands on (a button, slider, scroll view,
+// picker, an alert's blocker); that control becomes the selected one and keeps the whole
+// gesture, up to and including its release: the game's Input reads nothing of it. A press on
+// a graphic that is no control (a panel, a meter, a label) or on empty space clears the
+// selection and reaches the game, so a stroke may start on the top bar.
 class PointerRouter {
  public:
   // How far, in canvas units, the pointer moves before a scroll view takes the gesture.

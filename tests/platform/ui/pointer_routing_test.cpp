@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/kit/alerts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/factory/controls.h"
+#include "platform/ui/factory/elements.h"
 #include "platform/ui/selection.h"
 #include "ui_fixture.h"
 
@@ -87,19 +89,55 @@ TEST_F(PointerRoutingTest, APressOnEmptySpaceClearsTheSelectionBeforeTheGameSees
   EXPECT_EQ(clicks->count, 1);
 }
 
-TEST_F(PointerRoutingTest, APanelKeepsItsPressesFromTheGameAndClearsTheSelection) {
+TEST_F(PointerRoutingTest, APressOnAPanelReachesTheGameAndClearsTheSelection) {
   tap(kOnButton);
   std::vector<Seen> seen = tap(kOnPanel);
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_FALSE(seen[0].pressed);
+  EXPECT_TRUE(seen[0].pressed);
   EXPECT_FALSE(seen[0].anySelected);
+  EXPECT_TRUE(seen[1].released);
+}
+
+// Only a control that takes the press or a drag keeps it from the game; text and meters do not.
+TEST_F(PointerRoutingTest, OnlyAnInteractableControlKeepsThePressFromTheGame) {
+  Entity& canvas = *fixture.world().find("Canvas");
+  createLabel(canvas, "Label", RectDef::pinned({0, 0}, {540, 1500}, {400, 100}), {.text = "Ink"});
+  createSlider(canvas, "Meter", RectDef::pinned({0, 0}, {540, 1650}, {600, 60}),
+               {.interactable = false});
+  createSlider(canvas, "Slider", RectDef::pinned({0, 0}, {540, 1800}, {600, 60}), {});
+  struct Case {
+    const char* what;
+    Vector2 at;
+    bool gameSees;
+  };
+  for (const Case& c : {Case{"button", kOnButton, false}, Case{"panel", kOnPanel, true},
+                        Case{"label", {540, 1500}, true}, Case{"meter", {540, 1650}, true},
+                        Case{"slider", {540, 1800}, false}, Case{"empty space", kEmpty, true}}) {
+    std::vector<Seen> seen = tap(c.at);
+    ASSERT_EQ(seen.size(), 2u) << c.what;
+    EXPECT_EQ(seen[0].pressed, c.gameSees) << c.what;
+    EXPECT_EQ(seen[1].released, c.gameSees) << c.what;
+  }
+}
+
+TEST_F(PointerRoutingTest, AnOpenAlertKeepsEveryPressOffTheGameUnderIt) {
+  constexpr int kSettle = 30;
+  ASSERT_NE(kit::showAlert("Exit Game", "Are you sure?", "Yes", "No"), nullptr);
+  fixture.engine().runFrames(kSettle);
+  // Its scrim over empty space and over the button, and its card beside the text.
+  for (Vector2 at : {kEmpty, kOnButton, Vector2{540, 1100}}) {
+    std::vector<Seen> seen = tap(at);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[0].pressed || seen[1].released) << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(clicks->count, 0);
 }
 
 TEST_F(PointerRoutingTest, AButtonThatIsNotInteractableNeitherClicksNorIsSelected) {
   button->setInteractable(false);
   std::vector<Seen> seen = tap(kOnButton);
   EXPECT_EQ(clicks->count, 0);
-  EXPECT_FALSE(seen[0].pressed);  // its face still catches the press
+  EXPECT_TRUE(seen[0].pressed);  // a greyed button is no control: the game may draw on it
   EXPECT_FALSE(seen[0].anySelected);
 }
 

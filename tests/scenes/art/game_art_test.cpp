@@ -58,7 +58,19 @@ TEST(GameArtTest, EverySpriteHasItsSizeAndPivotAndIsTheSameEachTime) {
     EXPECT_FLOAT_EQ(c.sprite->pivot().x, c.pivot.x);
     EXPECT_FLOAT_EQ(c.sprite->pivot().y, c.pivot.y);
     EXPECT_FLOAT_EQ(c.sprite->pixelsPerUnit(), c.pixelsPerUnit);
-    EXPECT_TRUE(c.sprite->image() == again[i].sprite->image());
+    if (c.sprite != again[i].sprite) {
+      EXPECT_TRUE(c.sprite->image() == again[i].sprite->image());
+      continue;
+    }
+    // A cached picture is the same object both times, so comparing it with itself proves
+    // nothing: its pixels must be those it was painted with when this check was written (a
+    // change of the painting on purpose updates the value here).
+    ASSERT_EQ(c.name, "background") << "a newly cached picture needs its pixels checked here";
+    uint64_t hash = 14695981039346656037u;  // FNV-1a over the pixel bytes
+    for (uint8_t byte : c.sprite->image().pixels) {
+      hash = (hash ^ byte) * 1099511628211u;
+    }
+    EXPECT_EQ(hash, 18093138804112284339u);
   }
 }
 

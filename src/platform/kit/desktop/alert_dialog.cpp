@@ -6,6 +6,7 @@
 #include "platform/ui/factory/controls.h"
 #include "platform/ui/factory/elements.h"
 #include "platform/ui/label.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/stock_clips.h"
 
 namespace platform::kit {
@@ -22,6 +23,13 @@ constexpr float kMinMessageHeight = 60;
 constexpr float kGap = 36;
 constexpr float kButtonHeight = 132;
 constexpr float kButtonGap = 32;
+
+// Takes every press on the dialog that misses its buttons (the scrim, the card, the text), so
+// that nothing under a modal alert hears it.
+class ModalBlocker final : public Component, public ui::PointerHandler {
+ public:
+  bool acceptsPointer() const override { return isActiveAndEnabled(); }
+};
 
 std::shared_ptr<const ui::AnimationClip> scrimClip(const char* name, float from, float to) {
   auto clip = std::make_shared<ui::AnimationClip>(name, 0.2f);
@@ -59,6 +67,7 @@ AlertDialog& AlertDialog::open(World& world, std::shared_ptr<Alert> alert,
   Entity& canvas = ui::createCanvas(world, "Alert", kSortOrder);
   canvas.keepAcrossLoads();
   auto& dialog = canvas.addComponent<AlertDialog>();
+  canvas.addComponent<ModalBlocker>();
   dialog.alert_ = std::move(alert);
 
   ui::Image& scrim =

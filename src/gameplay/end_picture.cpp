@@ -1,7 +1,7 @@
-// The end picture: the level as it ended, small enough for a level button.
+#include "gameplay/end_picture.h"
+
 #include <memory>
 
-#include "gameplay/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
@@ -13,25 +13,20 @@
 
 namespace Inkworks {
 
-GameManager::PictureSize GameManager::ScreenshotSize(int screenWidth, int screenHeight) {
+EndPicture::Size EndPicture::SizeFor(int screenWidth, int screenHeight) {
   if (screenHeight <= 0) {
-    return {0, kScreenshotHeight};
+    return {0, kHeight};
   }
-  return {screenWidth * kScreenshotHeight / screenHeight, kScreenshotHeight};
+  return {screenWidth * kHeight / screenHeight, kHeight};
 }
 
-std::string GameManager::ScreenshotFileName() const {
-  return win ? std::to_string(LevelLoaded()) + ".png" : failedScreenshotName;
-}
-
-platform::Sequence GameManager::CRTakeScreenshot() {
+platform::Sequence EndPicture::Take(std::string fileName) {
   auto* renderer = platform::Engine::current().findSystem<platform::Renderer>();
   if (renderer == nullptr) {
     platform::log::warning("End picture skipped: nothing renders in this run.");
     co_return;
   }
-  PictureSize size =
-      ScreenshotSize(renderer->display().outputWidth(), renderer->display().outputHeight());
+  Size size = SizeFor(renderer->display().outputWidth(), renderer->display().outputHeight());
   auto target = std::make_unique<platform::RenderTarget>(*renderer, size.width, size.height);
   co_await platform::endOfFrame();
   if (const platform::Camera* camera = platform::Camera::main()) {
@@ -41,7 +36,7 @@ platform::Sequence GameManager::CRTakeScreenshot() {
   co_await platform::nextFrame();
   platform::Image picture = target->readPixels();
   target.reset();
-  auto file = platform::Storage::current().dataFolder() / ScreenshotFileName();
+  auto file = platform::Storage::current().dataFolder() / fileName;
   std::string error;
   if (!platform::savePng(picture, file, &error)) {
     // The level has ended all the same; only the picture on its button is missing.
