@@ -14,14 +14,14 @@ constexpr double kStepSlack = 1e-7;
 Engine::Engine(EngineOptions options) : options_(options), world_(std::make_unique<World>(time_)) {
   assert(!currentEngine && "only one engine at a time");
   currentEngine = this;
-  Time::bind(&time_);
 }
 
 Engine::~Engine() {
   // The world goes first: components' onDestroy hooks may still talk to the systems.
   world_.reset();
   systems_.clear();
-  Time::bind(nullptr);
+  // Still current: clearing run-long Instances and closing fonts may ask for the engine.
+  services_.clear();
   currentEngine = nullptr;
 }
 

@@ -73,6 +73,7 @@ void World::wakeSubtree(Entity& root) {
   for (Entity* entity : subtree) {
     entity->state_ = EntityState::Live;
   }
+  noteFindChange();
   for (Entity* entity : subtree) {
     if (entity->isAlive()) {
       Lifecycle::refreshEntity(*entity);
@@ -95,6 +96,7 @@ void World::endBuild() {
   for (Entity* entity : pending) {
     entity->state_ = EntityState::Live;
   }
+  noteFindChange();
   for (Entity* entity : pending) {
     if (entity->isAlive()) {
       Lifecycle::refreshEntity(*entity);
@@ -128,6 +130,7 @@ void World::destroyImmediate(Entity& entity) {
     member->state_ = EntityState::Destroyed;
     member->markDestroyed();
   }
+  noteFindChange();
   purgeNeeded_ = true;
   entity.transform_.detachFromParent();
 }

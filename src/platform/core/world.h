@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/entity.h"
 #include "platform/core/entity_template.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/services.h"
 
 namespace platform {
 
@@ -69,6 +71,14 @@ class World {
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
 
   Scheduler& scheduler() { return scheduler_; }
+  // Per-scene state of the modules (see Services); gone with the world, after its entities.
+  Services& services() { return services_; }
+
+  // Counts the changes that can alter what a find answers: entities waking, being destroyed,
+  // changing activity or tag, and whatever a module notes itself (a camera turning on or off).
+  // A cached find is good while this count stays the same.
+  uint64_t findChanges() const { return findChanges_; }
+  void noteFindChange() { ++findChanges_; }
 
   // Scene building: entities made between begin and end wake together when it ends, after
   // every one of them exists.
@@ -102,6 +112,7 @@ class World {
   template <class Hook>
   void forEachRunning(Hook hook);
 
+  Services services_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<EntityTemplate>> templates_;
@@ -113,6 +124,7 @@ class World {
   std::vector<Ref<Component>> pendingComponentDestroys_;
   bool building_ = false;
   bool purgeNeeded_ = false;
+  uint64_t findChanges_ = 0;
 
   friend class Entity;
 };

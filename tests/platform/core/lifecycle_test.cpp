@@ -146,7 +146,6 @@ class Keeper : public Component {
 
 TEST(RunLongTest, FirstInstanceSurvivesLoadsAndLaterCopiesDestroyThemselves) {
   Engine engine;
-  Keeper::Instance.reset();
   engine.registerScene("Menu",
                        [](World& world) { world.createEntity("keeper").addComponent<Keeper>(); });
   engine.loadSceneNow("Menu");
@@ -160,7 +159,6 @@ TEST(RunLongTest, FirstInstanceSurvivesLoadsAndLaterCopiesDestroyThemselves) {
   EXPECT_EQ(Keeper::Instance.get(), first.get());
   EXPECT_EQ(Keeper::Instance->coins, 42);
   EXPECT_EQ(engine.world().findObjectsOfType<Keeper>().size(), 1u);
-  Keeper::Instance.reset();
 }
 
 }  // namespace
