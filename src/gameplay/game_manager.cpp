@@ -38,9 +38,6 @@ platform::SaveStore& saves() {
   return platform::Storage::current().saves();
 }
 
-}  // namespace
-
-namespace {
 // The level selected in this engine's run; read from the save store once.
 struct SelectedLevel {
   std::optional<int> level;

@@ -161,5 +161,17 @@ TEST(RunLongTest, FirstInstanceSurvivesLoadsAndLaterCopiesDestroyThemselves) {
   EXPECT_EQ(engine.world().findObjectsOfType<Keeper>().size(), 1u);
 }
 
+TEST(RunLongTest, TheEngineForgetsItsInstanceAtShutdown) {
+  {
+    Engine engine;
+    engine.world().createEntity("keeper").addComponent<Keeper>();
+    ASSERT_TRUE(Keeper::Instance);
+  }
+  EXPECT_EQ(Keeper::Instance, Ref<Keeper>()) << "still names the last run's keeper";
+  Engine next;
+  Keeper& keeper = next.world().createEntity("keeper").addComponent<Keeper>();
+  EXPECT_EQ(Keeper::Instance.get(), &keeper);
+}
+
 }  // namespace
 }  // namespace platform
