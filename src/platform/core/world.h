@@ -79,6 +79,8 @@ class World {
   // A cached find is good while this count stays the same.
   uint64_t findChanges() const { return findChanges_; }
   void noteFindChange() { ++findChanges_; }
+  // Transforms' change stamps: each change of one of this world's transforms takes the next.
+  uint64_t nextTransformStamp() { return ++transformStamps_; }
 
   // Scene building: entities made between begin and end wake together when it ends, after
   // every one of them exists.
@@ -125,6 +127,7 @@ class World {
   bool building_ = false;
   bool purgeNeeded_ = false;
   uint64_t findChanges_ = 0;
+  uint64_t transformStamps_ = 0;
 
   friend class Entity;
 };
