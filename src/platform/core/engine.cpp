@@ -20,7 +20,7 @@ Engine::~Engine() {
   // The world goes first: components' onDestroy hooks may still talk to the systems.
   world_.reset();
   systems_.clear();
-  // Still current: clearing run-long Instances and closing fonts may ask for the engine.
+  // While still current, so that a service's destructor finds the engine it belongs to.
   services_.clear();
   currentEngine = nullptr;
 }

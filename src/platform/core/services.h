@@ -8,9 +8,11 @@ namespace platform {
 
 // State a module keeps for one owner instead of in a file-level global: one T per owner, made
 // (default-constructed) on first use and destroyed with the owner, the last made first.
-//   World::services():  per-scene state: the main camera found, the UI selection, the tweens.
-//   Engine::services(): per-run state: the pointer published by the InputSystem, the run
-//     report, the open fonts, the run-long Instances to forget at shutdown, the game's own.
+//   World::services():  state about the world's entities: the main camera found, the UI
+//     selection, the tweens under way.
+//   Engine::services(): state of the run: the pointer published by the InputSystem, the run
+//     report, the open fonts, the art made, the run-long Instances to forget at shutdown, and
+//     the game's own (the level chosen).
 // Each module keeps its T private to its .cpp and reaches it through its static front
 // (Camera::main(), ui::Selection, Input, RunReport, ...). References stay valid until the owner
 // goes. A T's destructor may use other services; it must not expect ones made after it.
@@ -29,9 +31,9 @@ class Services {
         return *static_cast<T*>(slot.object.get());
       }
     }
-    auto object = std::make_unique<T>();
-    T& made = *object;
-    slots_.push_back({key, Erased(object.release(), [](void* p) { delete static_cast<T*>(p); })});
+    Erased object(new T(), [](void* p) { delete static_cast<T*>(p); });
+    T& made = *static_cast<T*>(object.get());
+    slots_.push_back({key, std::move(object)});
     return made;
   }
 

@@ -16,7 +16,7 @@ struct TimeState {
   bool inFixedStep = false;
 };
 
-// The running engine's clocks (Engine::time()); all zero when no engine runs.
+// The running engine's clocks (Engine::time()); stopped at zero when no engine runs.
 class Time {
  public:
   static constexpr float kFixedDeltaTime = 1.0f / 60.0f;
