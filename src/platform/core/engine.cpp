@@ -17,7 +17,9 @@ Engine::Engine(EngineOptions options) : options_(options), world_(std::make_uniq
 }
 
 Engine::~Engine() {
-  // The world goes first: components' onDestroy hooks may still talk to the systems.
+  // The world goes first: components' onDestroy hooks may still talk to the systems, and reach
+  // the world itself, so it is emptied before it goes.
+  world_->destroyAll();
   world_.reset();
   systems_.clear();
   // While still current, so that a service's destructor finds the engine it belongs to.

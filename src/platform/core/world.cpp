@@ -23,6 +23,10 @@ const std::string& EntityTemplate::name() const {
 World::World(const TimeState& time) : scheduler_(time) {}
 
 World::~World() {
+  destroyAll();
+}
+
+void World::destroyAll() {
   unloadScene();
   for (const auto& entity : entities_) {
     if (entity->state() != EntityState::Destroyed) {

@@ -96,6 +96,8 @@ class World {
   void runDeferredDestroys();
   // Destroys every entity and template that is not kept across loads.
   void unloadScene();
+  // Destroys every entity, kept ones too: the engine's shutdown.
+  void destroyAll();
   // Frees the memory of destroyed entities and components; nothing to do when none died.
   void purge();
   // Called by the lifecycle whenever a component is destroyed.

@@ -8,7 +8,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/run_report.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selection.h"
 #include "platform/ui/tween.h"
 
 namespace platform {
@@ -55,6 +57,30 @@ TEST(EngineServicesTest, TheNextEngineStartsWithNothingOfTheLastOne) {
   Engine second;
   EXPECT_TRUE(RunReport::fields().empty());
   EXPECT_FALSE(Input::pointerClaimed());
+}
+
+// Asks the world's services on its way out, as a control's hooks may.
+class AsksWhenDestroyed : public Component {
+ public:
+  Camera* camera = nullptr;
+  bool* answered = nullptr;
+
+ private:
+  void onDestroy() override {
+    *answered = Camera::main() == camera && ui::Selection::current() == nullptr;
+  }
+};
+
+TEST(EngineServicesTest, ComponentsDestroyedAtShutdownStillReachTheWorldsServices) {
+  bool answered = false;
+  {
+    Engine engine;
+    Entity& entity = engine.world().createEntity("asker");
+    auto& asker = entity.addComponent<AsksWhenDestroyed>();
+    asker.camera = &entity.addComponent<Camera>();
+    asker.answered = &answered;
+  }
+  EXPECT_TRUE(answered);
 }
 
 TEST(EngineServicesTest, WithoutAnEngineTheFrontsAreIdle) {
