@@ -14,16 +14,14 @@
 #include "platform/core/engine.h"
 #include "platform/core/json.h"
 #include "platform/core/run_report.h"
-#include "platform/input/input_system.h"
 #include "platform/input/scripted_pointer.h"
 #include "platform/input/window_input.h"
-#include "platform/physics/physics2d.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
+#include "platform/standard_systems.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
-#include "platform/ui/ui_system.h"
 
 namespace app {
 namespace {
@@ -73,7 +71,7 @@ void selectLevel(const CommandLine& options) {
   if (options.level) {
     Inkworks::GameManager::SetLevelLoaded(*options.level);
   } else if (Inkworks::GameManager::LevelLoaded() == 0) {
-    Inkworks::GameManager::levelLoaded = 1;
+    Inkworks::GameManager::SetLevelLoaded(1);
   }
 }
 
@@ -122,7 +120,6 @@ int run(const CommandLine& options) {
   }
   platform::Storage storage(*dataFolder, options.resources.value_or(INKWORKS_DEFAULT_RESOURCES));
 
-  selectLevel(options);
   std::string error;
   auto input = makeInput(options, error);
   if (!input) {
@@ -139,10 +136,12 @@ int run(const CommandLine& options) {
                                                : platform::AudioDevice::Output::Speakers);
 
   platform::Engine engine({.fixedFrameTime = options.headless});
-  engine.addSystem(std::make_unique<platform::InputSystem>(std::move(input)));
-  engine.addSystem(std::make_unique<platform::ui::UISystem>());
-  engine.addSystem(std::make_unique<platform::Physics2D>());
-  auto& renderer = engine.addSystem(std::make_unique<platform::Renderer>(std::move(display)));
+  // The choice is the engine's to keep for the run.
+  selectLevel(options);
+  platform::Renderer& renderer =
+      platform::addStandardSystems(engine,
+                                   {.input = std::move(input), .display = std::move(display)})
+          .renderer;
   registerScenes(engine);
   platform::RunReport::clear();
   if (!engine.loadSceneNow(options.scene)) {

@@ -1,5 +1,7 @@
 #include "gameplay/game_manager.h"
 
+#include <optional>
+
 #include "gameplay/level_ending.h"
 #include "gameplay/level_pieces.h"
 #include "gameplay/qoz_baut_pen.h"
@@ -20,17 +22,33 @@ platform::SaveStore& saves() {
   return platform::Storage::current().saves();
 }
 
+// The level selected in this engine's run; read from the save store once.
+struct SelectedLevel {
+  std::optional<int> level;
+};
+
+std::optional<int>* selectedLevel() {
+  return platform::Engine::exists()
+             ? &platform::Engine::current().services().get<SelectedLevel>().level
+             : nullptr;
+}
 }  // namespace
 
 int GameManager::LevelLoaded() {
-  if (levelLoaded == -1) {
-    levelLoaded = saves().load(LAST_SELECTED_LEVEL_KEY, 0);
+  std::optional<int>* selected = selectedLevel();
+  if (!selected) {
+    return saves().load(LAST_SELECTED_LEVEL_KEY, 0);
   }
-  return levelLoaded;
+  if (!*selected) {
+    *selected = saves().load(LAST_SELECTED_LEVEL_KEY, 0);
+  }
+  return **selected;
 }
 
 void GameManager::SetLevelLoaded(int level) {
-  levelLoaded = level;
+  if (std::optional<int>* selected = selectedLevel()) {
+    *selected = level;
+  }
   saves().save(LAST_SELECTED_LEVEL_KEY, level);
 }
 

@@ -53,9 +53,8 @@ class GameManager : public platform::Component {
   static inline GameEvent<GameState, GameState> GameStateChanged;
   // (isWin, isFirstWin) once per level in GameplayMode.
   static inline GameEvent<bool, bool> GameEnded;
-  // The selected level as last read or set; -1 until the save store was read.
-  static inline int levelLoaded = -1;
-
+  // The selected level as last set, else as saved: the save store is read once per engine run
+  // (without an engine, every time). Setting it saves it at once.
   static int LevelLoaded();
   static void SetLevelLoaded(int level);
   // The save key counting the hints bought for a level: "Lvl: 12 HintUsed".

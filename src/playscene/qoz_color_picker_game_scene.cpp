@@ -4,6 +4,7 @@
 
 #include "gameplay/game_manager.h"
 #include "platform/core/entity.h"
+#include "platform/core/run_long.h"
 #include "platform/render/material.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/animator.h"
@@ -15,6 +16,7 @@ void Qoz_ColorPicker_GameScene::awake() {
   drawGameManager = getComponent<Inkworks::GameManager>();
   if (!Instance) {
     Instance = this;
+    platform::forgetAtShutdown(Instance);
   }
   SetupInkOnGame();
   if (inkNumber) {

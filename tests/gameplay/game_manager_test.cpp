@@ -172,9 +172,21 @@ TEST_F(GameManagerTest, TheSelectedLevelIsSavedAtOnceAndCachedForTheRun) {
   EXPECT_EQ(storage.saves().load(GameManager::LAST_SELECTED_LEVEL_KEY, 0), 7);
   storage.saves().save(GameManager::LAST_SELECTED_LEVEL_KEY, 9);
   EXPECT_EQ(GameManager::LevelLoaded(), 7) << "a later session of the run reads the cache";
-  GameManager::levelLoaded = -1;
-  EXPECT_EQ(GameManager::LevelLoaded(), 9) << "a later run reads the save";
   EXPECT_EQ(GameManager::HintUsedKey(7), "Lvl: 7 HintUsed");
+}
+
+TEST(GameManagerRunTest, ALaterRunReadsTheSavedLevelNotTheLastRunsCache) {
+  platform::test::TempFolder data;
+  platform::test::TempFolder resources;
+  platform::Storage storage{data.path(), resources.path()};
+  {
+    platform::Engine first;
+    GameManager::SetLevelLoaded(7);
+    storage.saves().save(GameManager::LAST_SELECTED_LEVEL_KEY, 9);
+    EXPECT_EQ(GameManager::LevelLoaded(), 7);
+  }
+  platform::Engine second;
+  EXPECT_EQ(GameManager::LevelLoaded(), 9);
 }
 
 TEST_F(GameManagerTest, RetriesCostHeartsOnlyWhenTheBalanceCoversThem) {

@@ -32,6 +32,7 @@
 #include "platform/render/particle_burst.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/standard_systems.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/ui_system.h"
 #include "playerdata/coin_manager.h"
@@ -52,14 +53,12 @@ inline constexpr platform::Color kCatTint{0.9f, 0.5f, 0.1f, 1};
 class SessionFixture : public ::testing::Test {
  public:
   SessionFixture() {
-    GameManager::levelLoaded = -1;
     auto pointer = std::make_unique<platform::ScriptedPointer>();
     pointer_ = pointer.get();
-    engine.addSystem(std::make_unique<platform::InputSystem>(std::move(pointer)));
-    engine.addSystem(std::make_unique<platform::ui::UISystem>());
-    engine.addSystem(std::make_unique<platform::Physics2D>());
-    engine.addSystem(std::make_unique<platform::Renderer>(
-        platform::createDisplay({.headless = true, .width = 270, .height = 480})));
+    platform::addStandardSystems(
+        engine,
+        {.input = std::move(pointer),
+         .display = platform::createDisplay({.headless = true, .width = 270, .height = 480})});
     events = GameManager::GameEnded.subscribe([this](bool isWin, bool isFirstWin) {
       ended.push_back({isWin, isFirstWin});
     });

@@ -17,7 +17,6 @@ namespace {
 class CoinManagerTest : public ::testing::Test {
  protected:
   CoinManagerTest() {
-    CoinManager::Instance.reset();
     added = CoinManager::AddCoinAmountUpdated.subscribe(
         [this](int amount) { events.push_back("added " + std::to_string(amount)); });
     updated = CoinManager::CoinsUpdated.subscribe([this](int coins, int amount) {

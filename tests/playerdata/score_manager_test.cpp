@@ -19,7 +19,6 @@ namespace {
 class ScoreManagerTest : public ::testing::Test {
  protected:
   ScoreManagerTest() {
-    ScoreManager::Instance.reset();
     scoreSubscription = ScoreManager::ScoreUpdated.subscribe(
         [this](int score) { events.push_back("score " + std::to_string(score)); });
     highSubscription = ScoreManager::HighscoreUpdated.subscribe(

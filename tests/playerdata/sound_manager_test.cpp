@@ -27,7 +27,6 @@ constexpr float kVolumeStep = 1.0f / 128;
 class SoundManagerTest : public ::testing::Test {
  protected:
   SoundManagerTest() {
-    SoundManager::Instance.reset();
     musicEvents = SoundManager::MusicStatusChanged.subscribe(
         [this](bool isOn) { events.push_back(isOn ? "music on" : "music off"); });
     soundEvents = SoundManager::SoundStatusChanged.subscribe(

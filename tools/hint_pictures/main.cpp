@@ -14,14 +14,11 @@
 #include "level_snapshot.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
-#include "platform/input/input_system.h"
-#include "platform/input/scripted_pointer.h"
-#include "platform/physics/physics2d.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
+#include "platform/standard_systems.h"
 #include "platform/storage/storage.h"
-#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -73,11 +70,8 @@ int main(int argc, char** argv) {
   // Silent, as in every headless run of the game: the scene loads its sounds all the same.
   platform::AudioDevice audio(platform::AudioDevice::Output::Silent);
   platform::Engine engine({.fixedFrameTime = true});
-  engine.addSystem(
-      std::make_unique<platform::InputSystem>(std::make_unique<platform::ScriptedPointer>()));
-  engine.addSystem(std::make_unique<platform::ui::UISystem>());
-  engine.addSystem(std::make_unique<platform::Physics2D>());
-  auto& renderer = engine.addSystem(std::make_unique<platform::Renderer>(std::move(display)));
+  platform::Renderer& renderer =
+      platform::addStandardSystems(engine, {.display = std::move(display)}).renderer;
   app::registerScenes(engine);
 
   const int levels = Inkworks::LevelManager::GetTotalLevelCount();

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/engine.h"
 #include "platform/core/entity.h"
 #include "platform/core/log.h"
 
 namespace platform {
+namespace {
+// Whether this run has said that nothing is heard.
+struct NoDeviceWarning {
+  bool given = false;
+};
+}  // namespace
 
 void AudioSource::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -92,8 +99,8 @@ bool AudioSource::mayPlay(const std::shared_ptr<const AudioClip>& clip) {
     return false;
   }
   if (AudioDevice::current() == nullptr) {
-    // Headless tools run without sound; one line tells a developer why nothing is heard.
-    static bool warned = false;
+    // Headless tools run without sound; one line a run tells a developer why nothing is heard.
+    bool& warned = Engine::current().services().get<NoDeviceWarning>().given;
     if (!warned) {
       warned = true;
       log::warning("AudioSource: no AudioDevice exists; sounds are not played.");

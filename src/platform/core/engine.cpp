@@ -14,14 +14,16 @@ constexpr double kStepSlack = 1e-7;
 Engine::Engine(EngineOptions options) : options_(options), world_(std::make_unique<World>(time_)) {
   assert(!currentEngine && "only one engine at a time");
   currentEngine = this;
-  Time::bind(&time_);
 }
 
 Engine::~Engine() {
-  // The world goes first: components' onDestroy hooks may still talk to the systems.
+  // The world goes first: components' onDestroy hooks may still talk to the systems, and reach
+  // the world itself, so it is emptied before it goes.
+  world_->destroyAll();
   world_.reset();
   systems_.clear();
-  Time::bind(nullptr);
+  // While still current, so that a service's destructor finds the engine it belongs to.
+  services_.clear();
   currentEngine = nullptr;
 }
 

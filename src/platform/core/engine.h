@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/frame_system.h"
+#include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 
@@ -21,7 +22,8 @@ struct EngineOptions {
 };
 
 // Runs the frame loop over one world. Only one engine exists at a time; game code reaches it
-// through Engine::current().
+// through Engine::current(). It owns everything of the run: the world, the systems, the clocks
+// and the per-run services, so the next engine starts from nothing.
 class Engine {
  public:
   using SceneBuilder = std::function<void(World&)>;
@@ -36,6 +38,8 @@ class Engine {
 
   World& world() { return *world_; }
   TimeState& time() { return time_; }
+  // Per-run state of the modules (see Services); gone at shutdown, after the world and systems.
+  Services& services() { return services_; }
   const EngineOptions& options() const { return options_; }
 
   void registerScene(std::string name, SceneBuilder build);
@@ -53,6 +57,7 @@ class Engine {
     systems_.push_back(std::move(system));
     return added;
   }
+  size_t systemCount() const { return systems_.size(); }
   template <class T>
   T* findSystem() const {
     for (const auto& system : systems_) {
@@ -77,6 +82,7 @@ class Engine {
 
   EngineOptions options_;
   TimeState time_;
+  Services services_;
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
   std::map<std::string, SceneBuilder> scenes_;

@@ -10,6 +10,11 @@ Entity::Entity(World& world, std::string name, EntityState state)
 
 Entity::~Entity() = default;
 
+void Entity::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  world_.noteFindChange();
+}
+
 bool Entity::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent()) {
     if (!t->entity().activeSelf_) {
@@ -30,6 +35,7 @@ void Entity::setActive(bool active) {
 
 void Entity::hierarchyActivityChanged(bool wasActiveInHierarchy) {
   if (wasActiveInHierarchy != activeInHierarchy()) {
+    world_.noteFindChange();
     Lifecycle::refreshSubtree(*this);
   }
 }

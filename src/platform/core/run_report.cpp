@@ -1,21 +1,27 @@
 #include "platform/core/run_report.h"
 
+#include "platform/core/engine.h"
+
 namespace platform {
 namespace {
-Json& report() {
-  static Json fields = Json::object();
-  return fields;
-}
+struct Report {
+  Json fields = Json::object();
+};
 }  // namespace
 
 void RunReport::set(const std::string& key, Json value) {
-  report()[key] = std::move(value);
+  if (Engine::exists()) {
+    Engine::current().services().get<Report>().fields[key] = std::move(value);
+  }
 }
 const Json& RunReport::fields() {
-  return report();
+  static const Json kNothing = Json::object();
+  return Engine::exists() ? Engine::current().services().get<Report>().fields : kNothing;
 }
 void RunReport::clear() {
-  report() = Json::object();
+  if (Engine::exists()) {
+    Engine::current().services().get<Report>().fields = Json::object();
+  }
 }
 
 }  // namespace platform

@@ -1,12 +1,13 @@
 #include "platform/core/time.h"
 
+#include "platform/core/engine.h"
+
 namespace platform {
 namespace {
-TimeState fallback;
-TimeState* bound = nullptr;
+constexpr TimeState kStopped{};
 
 const TimeState& current() {
-  return bound ? *bound : fallback;
+  return Engine::exists() ? Engine::current().time() : kStopped;
 }
 }  // namespace
 
@@ -36,15 +37,9 @@ float Time::timeScale() {
   return current().timeScale;
 }
 void Time::setTimeScale(float scale) {
-  if (bound) {
-    bound->timeScale = scale < 0 ? 0 : scale;
+  if (Engine::exists()) {
+    Engine::current().time().timeScale = scale < 0 ? 0 : scale;
   }
-}
-void Time::bind(TimeState* state) {
-  bound = state;
-}
-TimeState* Time::state() {
-  return bound;
 }
 
 }  // namespace platform

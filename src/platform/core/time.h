@@ -16,6 +16,7 @@ struct TimeState {
   bool inFixedStep = false;
 };
 
+// The running engine's clocks (Engine::time()); stopped at zero when no engine runs.
 class Time {
  public:
   static constexpr float kFixedDeltaTime = 1.0f / 60.0f;
@@ -29,11 +30,8 @@ class Time {
   static double realtimeAsDouble();
   static uint64_t frameCount();
   static float timeScale();
+  // Ignored when no engine runs.
   static void setTimeScale(float scale);
-
-  // The engine publishes its clocks here; nullptr when none runs.
-  static void bind(TimeState* state);
-  static TimeState* state();
 };
 
 }  // namespace platform

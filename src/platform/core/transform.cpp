@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/entity.h"
+#include "platform/core/world.h"
 
 namespace platform {
 namespace {
-
-uint64_t nextStamp() {
-  static uint64_t stamp = 0;
-  return ++stamp;
-}
 
 Vector3 divide(Vector3 a, Vector3 b) {
   auto safe = [](float v, float d) { return d == 0 ? 0.0f : v / d; };
@@ -20,7 +16,7 @@ Vector3 divide(Vector3 a, Vector3 b) {
 }  // namespace
 
 void Transform::touch() {
-  changeStamp_ = nextStamp();
+  changeStamp_ = owner_.world().nextTransformStamp();
   touchAncestors(changeStamp_);
 }
 
@@ -75,7 +71,7 @@ Vector3 Transform::inverseTransformPoint(Vector3 world) const {
 
 void Transform::detachFromParent() {
   if (parent_) {
-    touchAncestors(nextStamp());
+    touchAncestors(owner_.world().nextTransformStamp());
     std::erase(parent_->children_, this);
     parent_ = nullptr;
   }

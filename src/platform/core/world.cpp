@@ -23,6 +23,10 @@ const std::string& EntityTemplate::name() const {
 World::World(const TimeState& time) : scheduler_(time) {}
 
 World::~World() {
+  destroyAll();
+}
+
+void World::destroyAll() {
   unloadScene();
   for (const auto& entity : entities_) {
     if (entity->state() != EntityState::Destroyed) {
@@ -73,6 +77,7 @@ void World::wakeSubtree(Entity& root) {
   for (Entity* entity : subtree) {
     entity->state_ = EntityState::Live;
   }
+  noteFindChange();
   for (Entity* entity : subtree) {
     if (entity->isAlive()) {
       Lifecycle::refreshEntity(*entity);
@@ -95,6 +100,7 @@ void World::endBuild() {
   for (Entity* entity : pending) {
     entity->state_ = EntityState::Live;
   }
+  noteFindChange();
   for (Entity* entity : pending) {
     if (entity->isAlive()) {
       Lifecycle::refreshEntity(*entity);
@@ -128,6 +134,7 @@ void World::destroyImmediate(Entity& entity) {
     member->state_ = EntityState::Destroyed;
     member->markDestroyed();
   }
+  noteFindChange();
   purgeNeeded_ = true;
   entity.transform_.detachFromParent();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/entity.h"
 #include "platform/core/entity_template.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/services.h"
 
 namespace platform {
 
@@ -69,6 +71,16 @@ class World {
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
 
   Scheduler& scheduler() { return scheduler_; }
+  // Per-scene state of the modules (see Services); gone with the world, after its entities.
+  Services& services() { return services_; }
+
+  // Counts the changes that can alter what a find answers: entities waking, being destroyed,
+  // changing activity or tag, and whatever a module notes itself (a camera turning on or off).
+  // A cached find is good while this count stays the same.
+  uint64_t findChanges() const { return findChanges_; }
+  void noteFindChange() { ++findChanges_; }
+  // Transforms' change stamps: each change of one of this world's transforms takes the next.
+  uint64_t nextTransformStamp() { return ++transformStamps_; }
 
   // Scene building: entities made between begin and end wake together when it ends, after
   // every one of them exists.
@@ -84,6 +96,8 @@ class World {
   void runDeferredDestroys();
   // Destroys every entity and template that is not kept across loads.
   void unloadScene();
+  // Destroys every entity, kept ones too: the engine's shutdown.
+  void destroyAll();
   // Frees the memory of destroyed entities and components; nothing to do when none died.
   void purge();
   // Called by the lifecycle whenever a component is destroyed.
@@ -102,6 +116,7 @@ class World {
   template <class Hook>
   void forEachRunning(Hook hook);
 
+  Services services_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<std::unique_ptr<EntityTemplate>> templates_;
@@ -113,6 +128,8 @@ class World {
   std::vector<Ref<Component>> pendingComponentDestroys_;
   bool building_ = false;
   bool purgeNeeded_ = false;
+  uint64_t findChanges_ = 0;
+  uint64_t transformStamps_ = 0;
 
   friend class Entity;
 };

@@ -1,24 +1,40 @@
 #include "platform/input/input.h"
 
+#include "platform/core/engine.h"
+
 namespace platform {
 namespace {
-const InputState idle;
-const InputState* bound = nullptr;
-bool claimed = false;
+constexpr InputState kIdle{};
+
+// The running engine's pointer, as its InputSystem and the UI left it.
+struct PublishedInput {
+  const InputState* state = nullptr;
+  bool claimed = false;
+};
+
+PublishedInput* published() {
+  return Engine::exists() ? &Engine::current().services().get<PublishedInput>() : nullptr;
+}
 
 const InputState& current() {
-  return bound ? *bound : idle;
+  const PublishedInput* input = published();
+  return input && input->state ? *input->state : kIdle;
+}
+
+bool claimed() {
+  const PublishedInput* input = published();
+  return input && input->claimed;
 }
 }  // namespace
 
 bool Input::pointerPressed() {
-  return current().pressed && !claimed;
+  return current().pressed && !claimed();
 }
 bool Input::pointerHeld() {
-  return current().held && !claimed;
+  return current().held && !claimed();
 }
 bool Input::pointerReleased() {
-  return current().released && !claimed;
+  return current().released && !claimed();
 }
 Vector2 Input::pointerPosition() {
   return current().position;
@@ -27,13 +43,17 @@ bool Input::backPressed() {
   return current().back;
 }
 void Input::bind(const InputState* state) {
-  bound = state;
+  if (PublishedInput* input = published()) {
+    input->state = state;
+  }
 }
 void Input::setPointerClaimed(bool claim) {
-  claimed = claim;
+  if (PublishedInput* input = published()) {
+    input->claimed = claim;
+  }
 }
 bool Input::pointerClaimed() {
-  return claimed;
+  return claimed();
 }
 
 }  // namespace platform

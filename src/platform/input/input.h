@@ -16,7 +16,8 @@ struct InputState {
 
 // The player's input as game code reads it: the pointer is the finger on the phone and the left
 // mouse button on the desktop; back is the phone's back button, Esc on the desktop. Without an
-// InputSystem everything is false and the position (0, 0).
+// InputSystem everything is false and the position (0, 0). What it reads belongs to the running
+// engine (its services), so nothing carries over to the next one.
 class Input {
  public:
   // Went down this frame.
@@ -30,11 +31,12 @@ class Input {
   static bool backPressed();
 
   // The UI claims the gesture that began on one of its controls: while claimed, pointerPressed,
-  // pointerHeld and pointerReleased read false, so game code never acts on that press.
+  // pointerHeld and pointerReleased read false, so game code never acts on that press. Ignored
+  // when no engine runs.
   static void setPointerClaimed(bool claimed);
   static bool pointerClaimed();
 
-  // The InputSystem publishes its state here; nullptr when none runs.
+  // The InputSystem publishes its state to the running engine here; nullptr when it goes.
   static void bind(const InputState* state);
 };
 

@@ -7,25 +7,15 @@
 #include "platform/physics/box2d/physics_world.h"
 
 namespace platform {
-namespace {
-// The system found last; cleared when it goes, so it never dangles.
-Physics2D* found = nullptr;
-}  // namespace
 
 Physics2D::Physics2D() : world_(std::make_unique<PhysicsWorld>(gravity_)) {}
 
 Physics2D::~Physics2D() {
   world_->releaseAll();
-  if (found == this) {
-    found = nullptr;
-  }
 }
 
 Physics2D* Physics2D::current() {
-  if (!found && Engine::exists()) {
-    found = Engine::current().findSystem<Physics2D>();
-  }
-  return found;
+  return Engine::exists() ? Engine::current().findSystem<Physics2D>() : nullptr;
 }
 
 void Physics2D::setGravity(Vector2 gravity) {

@@ -1,9 +1,36 @@
 #include "platform/render/camera.h"
 
+#include <optional>
+
 #include "platform/core/engine.h"
 #include "platform/render/screen.h"
 
 namespace platform {
+namespace {
+
+// The main camera as last looked up, and the world's find count then.
+struct MainCameraCache {
+  Ref<Camera> camera;
+  std::optional<uint64_t> seenAt;
+};
+
+Camera* findMain(const World& world) {
+  Camera* first = nullptr;
+  for (Camera* camera : world.findObjectsOfType<Camera>()) {
+    if (!camera->enabled()) {
+      continue;
+    }
+    if (camera->entity().compareTag("MainCamera")) {
+      return camera;
+    }
+    if (!first) {
+      first = camera;
+    }
+  }
+  return first;
+}
+
+}  // namespace
 
 float Camera::halfWidth() const {
   return orthographicSize_ * kReferenceAspect;
@@ -30,23 +57,27 @@ Vector3 Camera::worldToViewport(Vector3 world) const {
   return {fromCentre.x / (2 * halfWidth()) + 0.5f, fromCentre.y / (2 * orthographicSize_) + 0.5f};
 }
 
+void Camera::onEnable() {
+  world().noteFindChange();
+}
+
+void Camera::onDisable() {
+  world().noteFindChange();
+}
+
 Camera* Camera::main() {
   if (!Engine::exists()) {
     return nullptr;
   }
-  Camera* first = nullptr;
-  for (Camera* camera : Engine::current().world().findObjectsOfType<Camera>()) {
-    if (!camera->enabled()) {
-      continue;
-    }
-    if (camera->entity().compareTag("MainCamera")) {
-      return camera;
-    }
-    if (!first) {
-      first = camera;
-    }
+  World& world = Engine::current().world();
+  auto& cache = world.services().get<MainCameraCache>();
+  // A camera found earlier that died since is looked for again, never handed out.
+  bool foundNone = cache.camera == Ref<Camera>();
+  if (cache.seenAt != world.findChanges() || !(foundNone || cache.camera.alive())) {
+    cache.camera = findMain(world);
+    cache.seenAt = world.findChanges();
   }
-  return first;
+  return cache.camera.get();
 }
 
 }  // namespace platform

@@ -28,10 +28,15 @@ class Camera : public Component {
   Vector3 worldToViewport(Vector3 world) const;
 
   // The first live, enabled camera tagged "MainCamera", else the first live, enabled camera;
-  // nullptr when there is none (or no engine).
+  // nullptr when there is none (or no engine). Looked up once and kept by the world until a
+  // camera turns on or off, an entity wakes, dies, changes activity or tag, or the scene changes.
   static Camera* main();
 
  private:
+  // A camera turning on or off may change the main one.
+  void onEnable() override;
+  void onDisable() override;
+
   float orthographicSize_ = kDefaultOrthographicSize;
   Color backgroundColor_{1, 1, 1, 1};
 };

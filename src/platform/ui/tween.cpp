@@ -5,6 +5,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/world.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform::ui {
@@ -22,9 +23,13 @@ namespace {
 // Sums of 1/60 s steps fall a hair short of their exact total.
 constexpr double kTimeSlack = 1e-6;
 
-std::vector<std::shared_ptr<TweenState>>& runningTweens() {
-  static std::vector<std::shared_ptr<TweenState>> tweens;
-  return tweens;
+// The world's tweens under way, in the order they started.
+struct RunningTweens {
+  std::vector<std::shared_ptr<TweenState>> list;
+};
+
+std::vector<std::shared_ptr<TweenState>>& runningTweens(World& world) {
+  return world.services().get<RunningTweens>().list;
 }
 
 float coordinate(const RectTransform& target, TweenAxis axis) {
@@ -60,7 +65,7 @@ bool TweenHandle::running() const {
 }
 
 TweenHandle startTween(RectTransform& target, TweenDef def) {
-  auto& tweens = runningTweens();
+  auto& tweens = runningTweens(target.world());
   for (const auto& other : tweens) {
     if (other->target == &target && other->def.axis == def.axis) {
       other->done = true;
@@ -92,9 +97,9 @@ TweenHandle moveAnchorY(RectTransform& target, float to, float duration, bool sn
                              .onComplete = std::move(onComplete)});
 }
 
-void advanceTweens(float deltaTime) {
+void advanceTweens(World& world, float deltaTime) {
   // A snapshot: completions start and kill tweens.
-  const std::vector<std::shared_ptr<TweenState>> snapshot = runningTweens();
+  const std::vector<std::shared_ptr<TweenState>> snapshot = runningTweens(world);
   for (const auto& tween : snapshot) {
     if (tween->done) {
       continue;
@@ -111,7 +116,7 @@ void advanceTweens(float deltaTime) {
       }
     }
   }
-  std::erase_if(runningTweens(), [](const auto& tween) { return tween->done; });
+  std::erase_if(runningTweens(world), [](const auto& tween) { return tween->done; });
 }
 
 }  // namespace platform::ui

@@ -5,6 +5,10 @@
 
 #include "platform/ui/ease.h"
 
+namespace platform {
+class World;
+}
+
 namespace platform::ui {
 
 class RectTransform;
@@ -47,7 +51,8 @@ TweenHandle moveAnchorX(RectTransform& target, float to, float duration, bool sn
 TweenHandle moveAnchorY(RectTransform& target, float to, float duration, bool snapping = false,
                         std::function<void()> onComplete = {});
 
-// Takes one step of every running tween; the UI system calls it in every frame step 7.
-void advanceTweens(float deltaTime);
+// Takes one step of every running tween of the world (its tweens are kept by the world, so
+// none outlives it); the UI system calls it in every frame step 7.
+void advanceTweens(World& world, float deltaTime);
 
 }  // namespace platform::ui

@@ -18,8 +18,8 @@ void UISystem::sampleInput() {
 }
 
 void UISystem::render() {
-  advanceTweens(Time::deltaTime());
   Engine& engine = Engine::current();
+  advanceTweens(engine.world(), Time::deltaTime());
   auto* renderer = engine.findSystem<Renderer>();
   if (renderer && renderer != drawnBy_) {
     drawnBy_ = renderer;

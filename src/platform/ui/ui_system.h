@@ -11,8 +11,8 @@ class Renderer;
 
 namespace platform::ui {
 
-// The UI's turn in every frame. Add it after the InputSystem and before the Renderer:
-//   engine.addSystem(std::make_unique<platform::ui::UISystem>());
+// The UI's turn in every frame, after the InputSystem and before the Renderer: one of the
+// standard systems (platform/standard_systems.h adds it in its place).
 // Frame step 1: routes the pointer to the controls (see PointerRouter), before any component's
 // start or update. Frame step 7: advances the tweens, then draws every canvas over the world
 // through the Renderer's overlays. It finds the InputSystem and the Renderer of the running

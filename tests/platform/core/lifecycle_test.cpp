@@ -146,7 +146,6 @@ class Keeper : public Component {
 
 TEST(RunLongTest, FirstInstanceSurvivesLoadsAndLaterCopiesDestroyThemselves) {
   Engine engine;
-  Keeper::Instance.reset();
   engine.registerScene("Menu",
                        [](World& world) { world.createEntity("keeper").addComponent<Keeper>(); });
   engine.loadSceneNow("Menu");
@@ -160,7 +159,18 @@ TEST(RunLongTest, FirstInstanceSurvivesLoadsAndLaterCopiesDestroyThemselves) {
   EXPECT_EQ(Keeper::Instance.get(), first.get());
   EXPECT_EQ(Keeper::Instance->coins, 42);
   EXPECT_EQ(engine.world().findObjectsOfType<Keeper>().size(), 1u);
-  Keeper::Instance.reset();
+}
+
+TEST(RunLongTest, TheEngineForgetsItsInstanceAtShutdown) {
+  {
+    Engine engine;
+    engine.world().createEntity("keeper").addComponent<Keeper>();
+    ASSERT_TRUE(Keeper::Instance);
+  }
+  EXPECT_EQ(Keeper::Instance, Ref<Keeper>()) << "still names the last run's keeper";
+  Engine next;
+  Keeper& keeper = next.world().createEntity("keeper").addComponent<Keeper>();
+  EXPECT_EQ(Keeper::Instance.get(), &keeper);
 }
 
 }  // namespace

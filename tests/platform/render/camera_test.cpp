@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/core/engine.h"
 
 namespace platform {
@@ -69,6 +72,116 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraThenTheFirstEnabledOne) {
   EXPECT_EQ(Camera::main(), &first);
   first.entity().setActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// Two cameras, the tagged one main and already looked up; then a change mid-scene.
+struct MainCameraChange {
+  const char* what;
+  void (*change)(Engine& engine, Camera& untagged, Camera& tagged);
+  const char* expectedMain;  // the entity's name, or "" for none
+};
+
+TEST(MainCameraCacheTest, FollowsChangesMadeAfterTheLookup) {
+  const MainCameraChange changes[] = {
+      {"tagged camera destroyed now",
+       [](Engine& engine, Camera&, Camera& tagged) {
+         engine.world().destroyImmediate(tagged.entity());
+       },
+       "untagged"},
+      {"tagged camera destroyed at the end of the frame",
+       [](Engine& engine, Camera&, Camera& tagged) {
+         engine.world().destroy(tagged.entity());
+         engine.runFrame();
+       },
+       "untagged"},
+      {"tagged camera component destroyed",
+       [](Engine& engine, Camera&, Camera& tagged) {
+         engine.world().destroy(tagged);
+         engine.runFrame();
+       },
+       "untagged"},
+      {"tagged camera re-tagged",
+       [](Engine&, Camera&, Camera& tagged) { tagged.entity().setTag("Untagged"); }, "untagged"},
+      {"the earlier camera tagged too",
+       [](Engine&, Camera& untagged, Camera&) { untagged.entity().setTag("MainCamera"); },
+       "untagged"},
+      {"tagged camera disabled", [](Engine&, Camera&, Camera& tagged) { tagged.setEnabled(false); },
+       "untagged"},
+      {"tagged camera moved under an inactive parent",
+       [](Engine& engine, Camera&, Camera& tagged) {
+         Entity& hidden = engine.world().createEntity("hidden");
+         hidden.setActive(false);
+         tagged.transform().setParent(&hidden.transform(), false);
+       },
+       "untagged"},
+      {"every camera deactivated",
+       [](Engine&, Camera& untagged, Camera& tagged) {
+         untagged.entity().setActive(false);
+         tagged.entity().setActive(false);
+       },
+       ""},
+      {"a new scene with its own camera",
+       [](Engine& engine, Camera&, Camera&) {
+         engine.registerScene(
+             "Next", [](World& world) { world.createEntity("next").addComponent<Camera>(); });
+         engine.loadSceneNow("Next");
+       },
+       "next"},
+  };
+  for (const MainCameraChange& change : changes) {
+    SCOPED_TRACE(change.what);
+    Engine engine;
+    Camera& untagged = engine.world().createEntity("untagged").addComponent<Camera>();
+    Entity& taggedEntity = engine.world().createEntity("tagged");
+    taggedEntity.setTag("MainCamera");
+    Camera& tagged = taggedEntity.addComponent<Camera>();
+    ASSERT_EQ(Camera::main(), &tagged);
+
+    change.change(engine, untagged, tagged);
+    Camera* main = Camera::main();
+    EXPECT_EQ(main ? main->entity().name() : "", change.expectedMain);
+  }
+}
+
+// Notes the main camera as it wakes and each time it turns on.
+class MainCameraReader : public Component {
+ public:
+  std::vector<std::string> seen;
+
+ private:
+  void note() {
+    Camera* main = Camera::main();
+    seen.push_back(main ? main->entity().name() : "");
+  }
+  void awake() override { note(); }
+  void onEnable() override { note(); }
+};
+
+TEST(MainCameraCacheTest, AComponentWakingBeforeACameraOfItsSceneAlreadySeesIt) {
+  Engine engine;
+  EXPECT_EQ(Camera::main(), nullptr);
+  MainCameraReader* reader = nullptr;
+  engine.registerScene("Menu", [&reader](World& world) {
+    reader = &world.createEntity("reader").addComponent<MainCameraReader>();
+    world.createEntity("camera").addComponent<Camera>();
+  });
+  engine.loadSceneNow("Menu");
+  EXPECT_EQ(reader->seen, (std::vector<std::string>{"camera", "camera"}));
+}
+
+TEST(MainCameraCacheTest, AComponentTurningOnBeforeACameraBelowItAlreadySeesIt) {
+  Engine engine;
+  engine.world().createEntity("untagged").addComponent<Camera>();
+  Entity& holder = engine.world().createEntity("holder");
+  holder.setActive(false);
+  auto& reader = holder.addComponent<MainCameraReader>();
+  Entity& tagged = holder.createChild("tagged");
+  tagged.setTag("MainCamera");
+  tagged.addComponent<Camera>();
+  ASSERT_EQ(Camera::main()->entity().name(), "untagged");
+
+  holder.setActive(true);
+  EXPECT_EQ(reader.seen, (std::vector<std::string>{"tagged", "tagged"}));
 }
 
 }  // namespace

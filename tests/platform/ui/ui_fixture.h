@@ -12,12 +12,13 @@
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
+#include "platform/standard_systems.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/ui_system.h"
 
 namespace platform::test {
 
-// An engine as the app sets it up for the UI: scripted input, the UI system and a headless
+// An engine as the app sets it up: the standard systems with scripted input and a headless
 // renderer, with storage over the source tree's resources so that labels find their fonts.
 class UiFixture {
  public:
@@ -25,12 +26,12 @@ class UiFixture {
       : storage_(data_.path(), std::filesystem::path(INKWORKS_SOURCE_DIR) / "assets") {
     auto pointer = std::make_unique<ScriptedPointer>();
     pointer_ = pointer.get();
-    engine_.addSystem(std::make_unique<InputSystem>(std::move(pointer)));
-    engine_.addSystem(std::make_unique<ui::UISystem>());
     std::string error;
     auto display = createDisplay({.headless = true, .width = width, .height = height}, &error);
     EXPECT_TRUE(display) << error;
-    renderer_ = &engine_.addSystem(std::make_unique<Renderer>(std::move(display)));
+    renderer_ =
+        &addStandardSystems(engine_, {.input = std::move(pointer), .display = std::move(display)})
+             .renderer;
   }
 
   Engine& engine() { return engine_; }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "scenes/art/game_art.h"
 
 namespace scenes::art {
@@ -29,6 +30,7 @@ std::vector<IconCase> iconCases() {
 }
 
 TEST(IconsTest, EveryIconIsSquareSolidInTheMiddleClearInTheCornersAndMadeOncePerSize) {
+  platform::Engine engine;  // pictures are shared for an engine's run
   for (const IconCase& icon : iconCases()) {
     for (int size : {48, 64, 170}) {
       SCOPED_TRACE(icon.name + " " + std::to_string(size));

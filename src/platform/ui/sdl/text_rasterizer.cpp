@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/sdl/font_cache.h"
@@ -146,17 +147,33 @@ void blit(SDL_Surface* line, platform::Image& block, int left, int top) {
   SDL_FreeSurface(rgba);
 }
 
-TTF_Font* fontFor(const TextLayout& layout) {
+TTF_Font* fontFor(const TextLayout& layout, FontCache& fonts) {
   if (layout.text.empty() || layout.pixelSize <= 0) {
     return nullptr;
   }
-  return openFont(layout.fontFile, layout.pixelSize);
+  return fonts.open(layout.fontFile, layout.pixelSize);
 }
+
+// The run's fonts, or fonts of this call's own when no engine runs.
+class FontsForCall {
+ public:
+  FontsForCall() : fonts_(runFonts()) {
+    if (!fonts_) {
+      fonts_ = &own_.emplace();
+    }
+  }
+  FontCache& operator*() const { return *fonts_; }
+
+ private:
+  std::optional<FontCache> own_;
+  FontCache* fonts_;
+};
 
 }  // namespace
 
 Vector2 measureText(const TextLayout& layout) {
-  TTF_Font* font = fontFor(layout);
+  FontsForCall fonts;
+  TTF_Font* font = fontFor(layout, *fonts);
   if (!font) {
     return {};
   }
@@ -165,7 +182,8 @@ Vector2 measureText(const TextLayout& layout) {
 }
 
 platform::Image rasterizeText(const TextLayout& layout) {
-  TTF_Font* font = fontFor(layout);
+  FontsForCall fonts;
+  TTF_Font* font = fontFor(layout, *fonts);
   if (!font) {
     return {};
   }
