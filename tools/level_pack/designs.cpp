@@ -53,7 +53,7 @@ SolutionStroke stroke(int startFrame, std::vector<Vector2> waypoints) {
   return drawn;
 }
 
-Design design(int number, std::vector<std::pair<std::string, Vector2>> characters,
+Design design(int number, const std::vector<std::pair<std::string, Vector2>>& characters,
               std::vector<ObstacleData> obstacles, std::vector<SolutionStroke> strokes) {
   Design made;
   made.level.levelNumber = number;

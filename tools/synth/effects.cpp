@@ -101,10 +101,12 @@ Signal winArpeggio() {
   const std::array<const char*, 4> rising = {"C5", "E5", "G5", "C6"};
   for (std::size_t i = 0; i < rising.size(); ++i) {
     const Tone tone{frequencyOf(midiOf(rising[i])), kStep, 0.8f};
-    mixInto(sound, chime(tone, kEffectRate), samplesIn(kStep * i), 0.5f, Overflow::Extend);
+    mixInto(sound, chime(tone, kEffectRate), samplesIn(kStep * static_cast<double>(i)), 0.5f,
+            Overflow::Extend);
     // The same notes plucked an octave below give the bells a warm body.
     const Tone body{tone.frequency / 2, kStep, 0.8f};
-    mixInto(sound, pluck(body, kEffectRate), samplesIn(kStep * i), 0.35f, Overflow::Extend);
+    mixInto(sound, pluck(body, kEffectRate), samplesIn(kStep * static_cast<double>(i)), 0.35f,
+            Overflow::Extend);
   }
   for (const char* pitch : {"C6", "E6", "G6"}) {
     const Tone tone{frequencyOf(midiOf(pitch)), 0.6, 1.0f};
@@ -127,7 +129,7 @@ Signal gameOverAww() {
         [](double t) { return 0.25 + 0.3 * std::sin(kPi * t / kShort); },
         [](double t) { return std::min(1.0, t / 0.03) * std::min(1.0, (kShort - t) / 0.06); },
         kShort);
-    mixInto(sound, note, samplesIn(kShort * i), 0.8f, Overflow::Extend);
+    mixInto(sound, note, samplesIn(kShort * static_cast<double>(i)), 0.8f, Overflow::Extend);
   }
   constexpr double kLast = 1.3;
   const double f = frequencyOf(midiOf("E4"));

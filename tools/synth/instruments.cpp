@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "signal.h"
+#include "mono_signal.h"
 
 namespace synth {
 namespace {

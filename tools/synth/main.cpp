@@ -7,7 +7,7 @@
 #include <string>
 
 #include "effects.h"
-#include "signal.h"
+#include "mono_signal.h"
 #include "songs.h"
 #include "wav_file.h"
 

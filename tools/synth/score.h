@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "instruments.h"
-#include "signal.h"
+#include "mono_signal.h"
 
 namespace synth {
 

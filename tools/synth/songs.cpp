@@ -40,7 +40,8 @@ std::vector<Note> bassLine(std::span<const std::string_view> chords, std::span<c
     const int root = placeAbove(chord.root, kLowestBassMidi);
     for (const Hit& hit : pattern) {
       const int midi = root + chord.intervals.at(hit.tone) + 12 * hit.octavesUp;
-      line.push_back({{frequencyOf(midi)}, bar * beatsPerBar + hit.beat, hit.beats});
+      line.push_back(
+          {{frequencyOf(midi)}, static_cast<double>(bar) * beatsPerBar + hit.beat, hit.beats});
     }
   }
   return line;
@@ -57,7 +58,7 @@ std::vector<Note> chordLine(std::span<const std::string_view> chords, std::span<
       voicing.push_back(frequencyOf(placeAbove(chord.root + interval, kLowestChordMidi)));
     }
     for (const Hit& hit : pattern) {
-      line.push_back({voicing, bar * beatsPerBar + hit.beat, hit.beats});
+      line.push_back({voicing, static_cast<double>(bar) * beatsPerBar + hit.beat, hit.beats});
     }
   }
   return line;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signal.h"
+#include "mono_signal.h"
 
 namespace synth {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "signal.h"
+#include "mono_signal.h"
 
 namespace synth {
 

@@ -110,11 +110,11 @@ std::optional<T> SaveStore::tryLoad(std::string_view key, std::string_view fileN
   if (!entry) {
     return std::nullopt;
   }
-  constexpr SaveType asked = saveTypeOf<T>();
-  if (entry->type != static_cast<std::int64_t>(asked)) {
+  constexpr SaveType kAsked = saveTypeOf<T>();
+  if (entry->type != static_cast<std::int64_t>(kAsked)) {
     log::warning("SaveStore: key '" + std::string(key) + "' in " + std::string(fileName) +
                  " was saved as " + saveTypeName(entry->type) + " but read as " +
-                 saveTypeName(static_cast<std::int64_t>(asked)) + "; treating it as absent");
+                 saveTypeName(static_cast<std::int64_t>(kAsked)) + "; treating it as absent");
     return std::nullopt;
   }
   auto value = fromSavedCell<T>(entry->value);

@@ -68,7 +68,7 @@ void buildTopBar(Entity& canvas, UIGalleryController& controller) {
   menu.onClick().bind(controller, &UIGalleryController::OpenMenu, true);
   controller.heartNumber = &hearts;
   controller.heartAnimator = &pulse;
-  controller.hideWhenMenuOpen.push_back(title.rectTransform());
+  controller.hideWhenMenuOpen.emplace_back(title.rectTransform());
 }
 
 void buildButtonCard(Entity& canvas, UIGalleryController& controller) {
@@ -167,7 +167,7 @@ void buildPanelCard(Entity& canvas, UIGalleryController& controller) {
   ui::Image& swatch = ui::createImage(card, "Swatch", RectDef::pinned({1, 1}, {-48, -28}, {68, 68}),
                                       ui::shapes::disc(68));
   swatch.setRaycastTarget(false);
-  controller.swatches.push_back(&swatch);
+  controller.swatches.emplace_back(&swatch);
   Entity& buttons =
       ui::createElement(card, "Buttons", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -104}, {920, 290}});
   auto& grid = buttons.addComponent<ui::GridLayout>();

@@ -105,7 +105,7 @@ void buildColorPanel(Entity& overlay, UIGalleryController& controller) {
       .onClick()
       .bind(controller, &UIGalleryController::CloseColorPicker);
   controller.colorPicker = &picker;
-  controller.swatches.push_back(&swatch);
+  controller.swatches.emplace_back(&swatch);
   controller.colorPanel = &layer;
   controller.pickerIn = ui::clips::slideIn()->name();
   controller.pickerOut = ui::clips::slideOut()->name();

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef INKWORKS_PLATFORM_BACKEND
+#error "platform/kit/desktop/alert_dialog.h: only src/platform may include backend headers"
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>

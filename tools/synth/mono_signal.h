@@ -44,7 +44,7 @@ void fadeEdges(std::vector<float>& samples, int sampleRate, double fadeInSeconds
 class Noise {
  public:
   explicit Noise(std::uint32_t seed) : engine_(seed) {}
-  float next() { return static_cast<float>(engine_() / 2147483648.0 - 1.0); }
+  float next() { return static_cast<float>(static_cast<double>(engine_()) / 2147483648.0 - 1.0); }
 
  private:
   std::mt19937 engine_;

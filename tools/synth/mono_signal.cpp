@@ -1,4 +1,4 @@
-#include "signal.h"
+#include "mono_signal.h"
 
 #include <algorithm>
 #include <cmath>
