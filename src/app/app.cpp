@@ -22,6 +22,7 @@
 #include "platform/standard_systems.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
+#include "scenes/game_scene.h"
 
 namespace app {
 namespace {
@@ -65,7 +66,7 @@ std::unique_ptr<platform::InputSource> makeInput(const CommandLine& options, std
 // The play scene opens on the level asked for; without one, on the last level chosen, and on
 // the first level when nothing was chosen yet.
 void selectLevel(const CommandLine& options) {
-  if (options.scene != "GameScene") {
+  if (options.scene != scenes::kGameSceneName) {
     return;
   }
   if (options.level) {

@@ -1,6 +1,7 @@
 #include "gameplay/ball_controller.h"
 
 #include "gameplay/game_manager.h"
+#include "gameplay/tags.h"
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider2d.h"
@@ -50,10 +51,10 @@ void BallController::update() {
 }
 
 void BallController::onTriggerEnter2D(platform::Collider2D& other) {
-  if (!gameManager || gameManager->gameOver || other.entity().compareTag(kObstacleTag)) {
+  if (!gameManager || gameManager->gameOver || other.entity().compareTag(tags::kObstacle)) {
     return;
   }
-  if (other.entity().layer() == kDeadLayer) {
+  if (other.entity().layer() == layers::kDead) {
     BolaMati();
   }
 }
@@ -63,7 +64,7 @@ void BallController::onCollisionEnter2D(const platform::Collision2D& collision) 
     return;
   }
   platform::Entity& other = *collision.other;
-  if (other.compareTag(kBallTag)) {
+  if (other.compareTag(tags::kBall)) {
     const auto* partner = other.getComponent<BallController>();
     if (other.layer() == entity().layer()) {
       if (partner != nullptr) {
@@ -72,7 +73,7 @@ void BallController::onCollisionEnter2D(const platform::Collision2D& collision) 
     } else if (partner != nullptr && Nama == kMouse && partner->Nama == kCat) {
       BolaMati();
     }
-  } else if (other.compareTag(kObstacleTag) && other.layer() == kDeadLayer) {
+  } else if (other.compareTag(tags::kObstacle) && other.layer() == layers::kDead) {
     BolaMati();
   }
 }

@@ -21,9 +21,6 @@ class BallController : public platform::Component {
  public:
   static constexpr std::string_view kCat = "Kucing";
   static constexpr std::string_view kMouse = "Tikus";
-  static constexpr std::string_view kBallTag = "Ball";
-  static constexpr std::string_view kObstacleTag = "Obstacle";
-  static constexpr std::string_view kDeadLayer = "Dead";
   // How far past the screen's left, right and bottom edges (in screen widths or heights) a
   // character may go before it counts as fallen off.
   static constexpr float kScreenMargin = 0.015f;

@@ -2,6 +2,7 @@
 
 #include "gameplay/ball_controller.h"
 #include "gameplay/conveyor_controller.h"
+#include "gameplay/tags.h"
 #include "level/level_data.h"
 #include "level/obstacle_manager.h"
 #include "platform/core/entity.h"
@@ -67,7 +68,7 @@ void PlaceObstacles(platform::World& world, const LevelData& level,
 
 void HoldObstacles(platform::World& world, std::vector<Ref<platform::Entity>>& obstacles,
                    std::vector<Ref<Rigidbody2D>>& held) {
-  for (auto* obstacle : world.findAllWithTag(BallController::kObstacleTag)) {
+  for (auto* obstacle : world.findAllWithTag(tags::kObstacle)) {
     obstacles.emplace_back(obstacle);
     auto* body = obstacle->getComponent<Rigidbody2D>();
     if (body != nullptr && body->bodyType() != platform::BodyType::Kinematic) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/tags.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -15,7 +16,7 @@ class Entity;
 class QozTagChanger : public platform::Component {
  public:
   std::vector<platform::Ref<platform::Entity>> objects;
-  std::string TagToBeChange = "Obstacle";
+  std::string TagToBeChange{Inkworks::tags::kObstacle};
 
  private:
   void start() override;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "gameplay/tags.h"
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider2d.h"
@@ -30,7 +32,7 @@ Vector2 inSpaceOf(const platform::Transform& line, Vector2 world) {
 
 void StrokeBuilder::Begin(platform::World& world, Vector2 at) {
   world_ = &world;
-  platform::Entity& line = world.createEntity("Line");
+  platform::Entity& line = world.createEntity(std::string(names::kLine));
   if (def_.anchorAtFirstPoint) {
     line.transform().setPosition({at.x, at.y, 0});
   }
@@ -113,7 +115,7 @@ void StrokeBuilder::RemoveLastPoint() {
 
 // One box along the segment, centred on it.
 platform::Entity& StrokeBuilder::AddSegment(Vector2 from, Vector2 to) {
-  platform::Entity& segment = line_->createChild("Collider");
+  platform::Entity& segment = line_->createChild(std::string(names::kCollider));
   float length = Length(from, to);
   float degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
   segment.transform().setLocalPosition({(from.x + to.x) / 2, (from.y + to.y) / 2, 0});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/ball_controller.h"
+#include "gameplay/tags.h"
 #include "gameplay/wire_controller.h"
 #include "platform/core/entity.h"
 #include "platform/core/time.h"
@@ -16,8 +16,7 @@ void WireDestroyer::onCollisionEnter2D(const platform::Collision2D& collision) {
 }
 
 void WireDestroyer::ButtonPushed(const platform::Collision2D& tehEvent) {
-  if (isScaled || tehEvent.other == nullptr ||
-      !tehEvent.other->compareTag(BallController::kBallTag)) {
+  if (isScaled || tehEvent.other == nullptr || !tehEvent.other->compareTag(tags::kBall)) {
     return;
   }
   isScaled = true;

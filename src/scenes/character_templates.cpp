@@ -1,6 +1,7 @@
 #include <string>
 
 #include "gameplay/ball_controller.h"
+#include "gameplay/tags.h"
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
 #include "platform/physics/circle_collider2d.h"
@@ -22,8 +23,8 @@ constexpr int kHintSortingOrder = 35;
 platform::EntityTemplate& MakeCharacter(platform::World& world, const std::string& name,
                                         const std::shared_ptr<const platform::Sprite>& sprite) {
   return world.createTemplate(name, [name, sprite](platform::Entity& character) {
-    character.setTag(std::string(Inkworks::BallController::kBallTag));
-    character.setLayer(kCharacterLayer);
+    character.setTag(Inkworks::tags::kBall);
+    character.setLayer(Inkworks::layers::kCharacters);
     auto& renderer = character.addComponent<platform::SpriteRenderer>(sprite);
     renderer.setSortingOrder(kCharacterSortingOrder);
     auto& collider = character.addComponent<platform::CircleCollider2D>();
@@ -53,7 +54,7 @@ TemplateList MakeCharacterTemplates(platform::World& world) {
 
 platform::EntityTemplate& MakeHintTemplate(platform::World& world) {
   return world.createTemplate("Hint", [](platform::Entity& hint) {
-    hint.setTag("Hint");
+    hint.setTag(Inkworks::tags::kHint);
     hint.addComponent<platform::SpriteRenderer>().setSortingOrder(kHintSortingOrder);
   });
 }

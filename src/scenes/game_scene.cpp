@@ -28,7 +28,7 @@ constexpr int kPenSortingOrder = 40;
 
 void AddCamera(platform::World& world) {
   Entity& camera = world.createEntity("Main Camera");
-  camera.setTag("MainCamera");
+  camera.setTag(platform::kMainCameraTag);
   camera.addComponent<platform::Camera>().setBackgroundColor(art::kPaper);
   Entity& background = world.createEntity("Background");
   background.addComponent<platform::SpriteRenderer>(art::background())

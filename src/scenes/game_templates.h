@@ -13,8 +13,6 @@ namespace scenes {
 
 using TemplateList = std::vector<platform::Ref<platform::EntityTemplate>>;
 
-// The layer the cat and the mouse share, so that meeting wins.
-inline constexpr const char* kCharacterLayer = "Characters";
 inline constexpr float kCharacterDiameter = 0.8f;
 
 // "Kucing" and "Tikus".

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "gameplay/conveyor_controller.h"
+#include "gameplay/tags.h"
 #include "gameplay/wire_controller.h"
 #include "gameplay/wire_destroyer.h"
 #include "level/obstacle_id.h"
@@ -22,7 +23,6 @@ constexpr int kMachineSortingOrder = 6;
 constexpr float kRollerDiameter = 0.24f;
 // A conveyor placed without a speed of its own turns at this many degrees per second.
 constexpr float kDefaultConveyorSpeed = 100;
-constexpr const char* kDeadLayer = "Dead";
 
 void addSprite(Entity& entity, std::shared_ptr<const platform::Sprite> sprite, int order) {
   entity.addComponent<platform::SpriteRenderer>(std::move(sprite)).setSortingOrder(order);
@@ -62,7 +62,7 @@ platform::EntityTemplate& MakeWire(platform::World& world, int id, Vector2 size)
   auto look0 = art::wire(size, 0);
   auto look1 = art::wire(size, 1);
   return world.createTemplate("Wire", [=](Entity& wire) {
-    wire.setLayer(kDeadLayer);
+    wire.setLayer(Inkworks::layers::kDead);
     auto& zone = wire.addComponent<platform::BoxCollider2D>();
     zone.setSize(size);
     zone.setIsTrigger(true);

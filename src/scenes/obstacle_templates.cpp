@@ -1,7 +1,7 @@
 #include <functional>
 #include <string>
 
-#include "gameplay/ball_controller.h"
+#include "gameplay/tags.h"
 #include "level/obstacle_id.h"
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
@@ -20,7 +20,6 @@ using platform::Vector2;
 namespace {
 
 constexpr int kObstacleSortingOrder = 5;
-constexpr const char* kDeadLayer = "Dead";
 
 using Art = std::function<std::shared_ptr<const platform::Sprite>(Vector2)>;
 
@@ -62,7 +61,7 @@ platform::EntityTemplate& MakeRamp(platform::World& world, int id, Vector2 size)
 platform::EntityTemplate& MakeDeadZone(platform::World& world, int id, Vector2 size) {
   auto sprite = art::deadZone(size);
   return world.createTemplate("DeadZone", [=](Entity& zone) {
-    zone.setLayer(kDeadLayer);
+    zone.setLayer(Inkworks::layers::kDead);
     addSprite(zone, sprite);
     auto& trigger = zone.addComponent<platform::BoxCollider2D>();
     trigger.setSize(size);
@@ -75,8 +74,8 @@ platform::EntityTemplate& MakeDeadZone(platform::World& world, int id, Vector2 s
 platform::EntityTemplate& MakeSpikes(platform::World& world, int id, Vector2 size) {
   auto sprite = art::spikes(size);
   return world.createTemplate("Spikes", [=](Entity& spikes) {
-    spikes.setTag(std::string(Inkworks::BallController::kObstacleTag));
-    spikes.setLayer(kDeadLayer);
+    spikes.setTag(Inkworks::tags::kObstacle);
+    spikes.setLayer(Inkworks::layers::kDead);
     addSprite(spikes, sprite);
     spikes.addComponent<platform::BoxCollider2D>().setSize(size);
     addId(spikes, id, true);
@@ -87,7 +86,7 @@ platform::EntityTemplate& MakeSpikes(platform::World& world, int id, Vector2 siz
 platform::EntityTemplate& MakeCrate(platform::World& world, int id, float side) {
   auto sprite = art::crate(side);
   return world.createTemplate("Crate", [=](Entity& crate) {
-    crate.setTag(std::string(Inkworks::BallController::kObstacleTag));
+    crate.setTag(Inkworks::tags::kObstacle);
     addSprite(crate, sprite);
     auto& box = crate.addComponent<platform::BoxCollider2D>();
     box.setSize({side, side});

@@ -115,7 +115,7 @@ class BodyReport final : public platform::Component {
 void buildSandboxScene(platform::World& world) {
   AddRunLongManagers(world);
   Entity& cameraEntity = world.createEntity("Main Camera");
-  cameraEntity.setTag("MainCamera");
+  cameraEntity.setTag(platform::kMainCameraTag);
   cameraEntity.addComponent<platform::Camera>().setBackgroundColor(kPaper);
 
   addPlank(world, "Floor", {0, -4.4f}, {5.4f, 0.4f}, 0);

@@ -45,7 +45,7 @@ void addPaws(platform::Entity& canvas) {
 void buildUIGalleryScene(platform::World& world) {
   ui::setTheme(art::kUiTheme);
   platform::Entity& cameraEntity = world.createEntity("Main Camera");
-  cameraEntity.setTag("MainCamera");
+  cameraEntity.setTag(platform::kMainCameraTag);
   cameraEntity.addComponent<platform::Camera>().setBackgroundColor(art::kPaper);
 
   auto& controller = world.createEntity("Gallery").addComponent<UIGalleryController>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/button.h"
@@ -23,7 +24,7 @@ class LineDrawingTest : public SessionFixture {
     return startSession(1);
   }
 
-  std::vector<platform::Entity*> lines() { return named("Line"); }
+  std::vector<platform::Entity*> lines() { return named(names::kLine); }
   static size_t segments(platform::Entity& line) { return line.transform().childCount(); }
   static bool allCollidersEnabled(platform::Entity& line, bool enabled) {
     for (platform::Transform* child : line.transform().children()) {

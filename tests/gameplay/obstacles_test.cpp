@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gameplay/tags.h"
 #include "platform/render/image.h"
 #include "session_fixture.h"
 
@@ -156,7 +157,7 @@ TEST_F(ObstaclesTest, OnlyACharacterPressesTheButton) {
 TEST_F(ObstaclesTest, RetaggedPartsCountAsObstaclesButAreNotHeldStill) {
   GameManager& manager = play({obstacle("Retagged", {0, -3}), obstacle("Crate", {1, -3})});
   platform::Entity& part = *named("Part")[0];
-  EXPECT_EQ(part.tag(), "Obstacle");
+  EXPECT_EQ(part.tag(), tags::kObstacle);
   EXPECT_EQ(part.getComponent<platform::Rigidbody2D>()->bodyType(), BodyType::Dynamic);
   ASSERT_EQ(manager.listObstacleNonKinematic.size(), 1u) << "only the crate";
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../platform/storage/temp_folder.h"
@@ -12,6 +13,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/qoz_baut_pen.h"
 #include "gameplay/qoz_tag_changer.h"
+#include "gameplay/tags.h"
 #include "gameplay/wire_controller.h"
 #include "gameplay/wire_destroyer.h"
 #include "level/level_data.h"
@@ -44,7 +46,6 @@ namespace Inkworks::test {
 using platform::Vector2;
 
 inline constexpr float kBallRadius = 0.4f;
-inline const std::string kCharacters = "Characters";
 inline constexpr platform::Color kCatTint{0.9f, 0.5f, 0.1f, 1};
 
 // A play scene in miniature: the session with its ink, a camera, a pen, two character
@@ -103,7 +104,7 @@ class SessionFixture : public ::testing::Test {
     run.addComponent<CoinManager>();
     run.addComponent<ScoreManager>();
     platform::Entity& cameraEntity = world.createEntity("Main Camera");
-    cameraEntity.setTag("MainCamera");
+    cameraEntity.setTag(platform::kMainCameraTag);
     cameraEntity.addComponent<platform::Camera>();
 
     platform::Entity& pen = world.createEntity("Pen");
@@ -119,7 +120,7 @@ class SessionFixture : public ::testing::Test {
     manager.obstacleManager = obstacles;
     manager.theBallsPrefab = {characterTemplate("Kucing"), characterTemplate("Tikus")};
     manager.hintPrefab = &engine.world().createTemplate("Hint", [](platform::Entity& hint) {
-      hint.setTag("Hint");
+      hint.setTag(tags::kHint);
       hint.addComponent<platform::SpriteRenderer>();
     });
     manager.explores = burst("explores");
@@ -154,7 +155,7 @@ class SessionFixture : public ::testing::Test {
     release(world);
   }
 
-  std::vector<platform::Entity*> named(const std::string& name) {
+  std::vector<platform::Entity*> named(std::string_view name) {
     std::vector<platform::Entity*> found;
     for (const auto& entity : engine.world().entities()) {
       if (entity->isLive() && entity->name() == name) {
@@ -201,8 +202,8 @@ class SessionFixture : public ::testing::Test {
 
   platform::Ref<platform::EntityTemplate> characterTemplate(const std::string& name) {
     return &engine.world().createTemplate(name, [name](platform::Entity& ball) {
-      ball.setTag("Ball");
-      ball.setLayer(kCharacters);
+      ball.setTag(tags::kBall);
+      ball.setLayer(layers::kCharacters);
       ball.addComponent<platform::SpriteRenderer>(dot()).setColor(kCatTint);
       ball.addComponent<platform::CircleCollider2D>().setRadius(kBallRadius);
       ball.addComponent<platform::Rigidbody2D>().setUseAutoMass(true);
@@ -228,28 +229,28 @@ class SessionFixture : public ::testing::Test {
                               }),
         &world.createTemplate("DeadZone",
                               [](platform::Entity& zone) {
-                                zone.setLayer("Dead");
+                                zone.setLayer(layers::kDead);
                                 auto& box = zone.addComponent<platform::BoxCollider2D>();
                                 box.setSize({1, 1});
                                 box.setIsTrigger(true);
                               }),
         &world.createTemplate("TaggedDeadZone",
                               [](platform::Entity& zone) {
-                                zone.setLayer("Dead");
-                                zone.setTag("Obstacle");
+                                zone.setLayer(layers::kDead);
+                                zone.setTag(tags::kObstacle);
                                 auto& box = zone.addComponent<platform::BoxCollider2D>();
                                 box.setSize({1, 1});
                                 box.setIsTrigger(true);
                               }),
         &world.createTemplate("Spikes",
                               [](platform::Entity& spikes) {
-                                spikes.setLayer("Dead");
-                                spikes.setTag("Obstacle");
+                                spikes.setLayer(layers::kDead);
+                                spikes.setTag(tags::kObstacle);
                                 spikes.addComponent<platform::BoxCollider2D>().setSize({1, 1});
                               }),
         &world.createTemplate("DeadBlock",
                               [](platform::Entity& block) {
-                                block.setLayer("Dead");
+                                block.setLayer(layers::kDead);
                                 block.addComponent<platform::BoxCollider2D>().setSize({1, 1});
                               }),
         &world.createTemplate("Conveyor",
@@ -262,7 +263,7 @@ class SessionFixture : public ::testing::Test {
                               }),
         &world.createTemplate("Wire",
                               [](platform::Entity& wire) {
-                                wire.setLayer("Dead");
+                                wire.setLayer(layers::kDead);
                                 auto& box = wire.addComponent<platform::BoxCollider2D>();
                                 box.setSize({2, 0.2f});
                                 box.setIsTrigger(true);
@@ -290,7 +291,7 @@ class SessionFixture : public ::testing::Test {
                               }),
         &world.createTemplate("Crate",
                               [](platform::Entity& crate) {
-                                crate.setTag("Obstacle");
+                                crate.setTag(tags::kObstacle);
                                 crate.addComponent<platform::BoxCollider2D>().setSize({0.5f, 0.5f});
                                 crate.addComponent<platform::Rigidbody2D>();
                               }),

@@ -22,8 +22,9 @@ const fs::path kGolden = fs::path(INKWORKS_SOURCE_DIR) / "tests/scenes/golden/ui
 
 TEST(UIGalleryGoldenTest, GalleryDrawsAsTheCommittedPicture) {
   platform::test::UiFixture fixture(540, 960);
-  fixture.engine().registerScene("UIGallery", buildUIGalleryScene);
-  ASSERT_TRUE(fixture.engine().loadSceneNow("UIGallery"));
+  const std::string scene{kUIGallerySceneName};
+  fixture.engine().registerScene(scene, buildUIGalleryScene);
+  ASSERT_TRUE(fixture.engine().loadSceneNow(scene));
   fixture.engine().runFrames(30);
   Image frame = fixture.frame();
 

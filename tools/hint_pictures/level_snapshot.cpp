@@ -1,6 +1,7 @@
 #include "level_snapshot.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gameplay/game_manager.h"
 #include "platform/core/engine.h"
@@ -11,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "scenes/art/game_art.h"
+#include "scenes/game_scene.h"
 
 namespace hint_pictures {
 
@@ -69,7 +71,7 @@ Image Unblend(const Image& overBlack, const Image& overWhite, platform::Rect pic
 std::optional<LevelSnapshot> SnapshotLevel(platform::Engine& engine, platform::Renderer& renderer,
                                            int level, int width, int height) {
   Inkworks::GameManager::SetLevelLoaded(level);
-  if (!engine.loadSceneNow("GameScene")) {
+  if (!engine.loadSceneNow(std::string(scenes::kGameSceneName))) {
     return std::nullopt;
   }
   // The level is built during the first frame.

@@ -10,8 +10,8 @@ Entity::Entity(World& world, std::string name, EntityState state)
 
 Entity::~Entity() = default;
 
-void Entity::setTag(std::string tag) {
-  tag_ = std::move(tag);
+void Entity::setTag(std::string_view tag) {
+  tag_ = tag;
   world_.noteFindChange();
 }
 

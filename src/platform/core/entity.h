@@ -28,10 +28,10 @@ class Entity : public Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag);
+  void setTag(std::string_view tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   const std::string& layer() const { return layer_; }
-  void setLayer(std::string layer) { layer_ = std::move(layer); }
+  void setLayer(std::string_view layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

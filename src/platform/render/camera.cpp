@@ -20,7 +20,7 @@ Camera* findMain(const World& world) {
     if (!camera->enabled()) {
       continue;
     }
-    if (camera->entity().compareTag("MainCamera")) {
+    if (camera->entity().compareTag(kMainCameraTag)) {
       return camera;
     }
     if (!first) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
 namespace platform {
+
+// The tag that makes a camera the main one.
+inline constexpr std::string_view kMainCameraTag = "MainCamera";
 
 // An orthographic camera on the reference screen: it shows orthographicSize world units from
 // its entity's position up to the top edge, and as much to the sides as the screen's aspect

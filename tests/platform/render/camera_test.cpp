@@ -65,7 +65,7 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraThenTheFirstEnabledOne) {
   Camera& second = addCamera("second");
   EXPECT_EQ(Camera::main(), &first);
 
-  second.entity().setTag("MainCamera");
+  second.entity().setTag(kMainCameraTag);
   EXPECT_EQ(Camera::main(), &second);
 
   second.setEnabled(false);
@@ -103,7 +103,7 @@ TEST(MainCameraCacheTest, FollowsChangesMadeAfterTheLookup) {
       {"tagged camera re-tagged",
        [](Engine&, Camera&, Camera& tagged) { tagged.entity().setTag("Untagged"); }, "untagged"},
       {"the earlier camera tagged too",
-       [](Engine&, Camera& untagged, Camera&) { untagged.entity().setTag("MainCamera"); },
+       [](Engine&, Camera& untagged, Camera&) { untagged.entity().setTag(kMainCameraTag); },
        "untagged"},
       {"tagged camera disabled", [](Engine&, Camera&, Camera& tagged) { tagged.setEnabled(false); },
        "untagged"},
@@ -133,7 +133,7 @@ TEST(MainCameraCacheTest, FollowsChangesMadeAfterTheLookup) {
     Engine engine;
     Camera& untagged = engine.world().createEntity("untagged").addComponent<Camera>();
     Entity& taggedEntity = engine.world().createEntity("tagged");
-    taggedEntity.setTag("MainCamera");
+    taggedEntity.setTag(kMainCameraTag);
     Camera& tagged = taggedEntity.addComponent<Camera>();
     ASSERT_EQ(Camera::main(), &tagged);
 
@@ -176,7 +176,7 @@ TEST(MainCameraCacheTest, AComponentTurningOnBeforeACameraBelowItAlreadySeesIt) 
   holder.setActive(false);
   auto& reader = holder.addComponent<MainCameraReader>();
   Entity& tagged = holder.createChild("tagged");
-  tagged.setTag("MainCamera");
+  tagged.setTag(kMainCameraTag);
   tagged.addComponent<Camera>();
   ASSERT_EQ(Camera::main()->entity().name(), "untagged");
 

@@ -30,7 +30,7 @@ class HeadlessScene {
     EXPECT_TRUE(display) << error;
     renderer_ = &engine_.addSystem(std::make_unique<Renderer>(std::move(display)));
     Entity& cameraEntity = engine_.world().createEntity("Main Camera");
-    cameraEntity.setTag("MainCamera");
+    cameraEntity.setTag(kMainCameraTag);
     camera_ = &cameraEntity.addComponent<Camera>();
     camera_->setBackgroundColor(kPaper);
   }
