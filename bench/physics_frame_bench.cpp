@@ -90,7 +90,7 @@ void engineFrame(benchmark::State& state, bool allowSleep) {
   engine.addSystem(std::make_unique<Physics2D>());
   buildEngineScene(engine.world(), allowSleep);
   engine.runFrames(kSettleSteps);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     engine.runFrame();
   }
 }
@@ -101,7 +101,7 @@ void rawStep(benchmark::State& state, bool allowSleep) {
     world->Step(Time::kFixedDeltaTime, Physics2D::kVelocityIterations,
                 Physics2D::kPositionIterations);
   }
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     world->Step(Time::kFixedDeltaTime, Physics2D::kVelocityIterations,
                 Physics2D::kPositionIterations);
   }

@@ -60,12 +60,10 @@ class SessionFixture : public ::testing::Test {
         engine,
         {.input = std::move(pointer),
          .display = platform::createDisplay({.headless = true, .width = 270, .height = 480})});
-    events = GameManager::GameEnded.subscribe([this](bool isWin, bool isFirstWin) {
-      ended.push_back({isWin, isFirstWin});
-    });
-    states = GameManager::GameStateChanged.subscribe([this](GameState now, GameState old) {
-      changes.push_back({now, old});
-    });
+    events_ = GameManager::GameEnded.subscribe(
+        [this](bool isWin, bool isFirstWin) { ended.emplace_back(isWin, isFirstWin); });
+    states_ = GameManager::GameStateChanged.subscribe(
+        [this](GameState now, GameState old) { changes.emplace_back(now, old); });
   }
 
   // Writes the level file with these records, in order.
@@ -300,8 +298,8 @@ class SessionFixture : public ::testing::Test {
 
   platform::ScriptedPointer* pointer_ = nullptr;
   GameManager* session_ = nullptr;
-  platform::Subscription events;
-  platform::Subscription states;
+  platform::Subscription events_;
+  platform::Subscription states_;
 };
 
 }  // namespace Inkworks::test

@@ -28,9 +28,9 @@ class SoundManagerTest : public ::testing::Test {
  protected:
   SoundManagerTest() {
     musicEvents = SoundManager::MusicStatusChanged.subscribe(
-        [this](bool isOn) { events.push_back(isOn ? "music on" : "music off"); });
+        [this](bool isOn) { events.emplace_back(isOn ? "music on" : "music off"); });
     soundEvents = SoundManager::SoundStatusChanged.subscribe(
-        [this](bool isOn) { events.push_back(isOn ? "sound on" : "sound off"); });
+        [this](bool isOn) { events.emplace_back(isOn ? "sound on" : "sound off"); });
   }
 
   // A manager wired as a scene wires it, woken and started.

@@ -26,13 +26,13 @@ TEST(EventTest, ChangesDuringARaiseAreSafe) {
   Subscription second;
   std::optional<Subscription> late;
   Subscription first = fired.subscribe([&] {
-    calls.push_back("first");
+    calls.emplace_back("first");
     second.reset();  // dropped while the raise is under way: not called any more
     if (!late) {
-      late = fired.subscribe([&] { calls.push_back("late"); });
+      late = fired.subscribe([&] { calls.emplace_back("late"); });
     }
   });
-  second = fired.subscribe([&] { calls.push_back("second"); });
+  second = fired.subscribe([&] { calls.emplace_back("second"); });
   fired.raise();
   EXPECT_EQ(calls, (std::vector<std::string>{"first"})) << "a handler added meanwhile waits";
   fired.raise();

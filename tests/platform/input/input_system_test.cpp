@@ -32,7 +32,7 @@ class InputProbe : public Component {
   }
 };
 
-std::vector<Seen> run(ScriptedPointer script, int frames) {
+std::vector<Seen> run(const ScriptedPointer& script, int frames) {
   Engine engine;
   engine.addSystem(std::make_unique<InputSystem>(std::make_unique<ScriptedPointer>(script)));
   auto& probe = engine.world().createEntity("probe").addComponent<InputProbe>();

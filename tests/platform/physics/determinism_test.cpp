@@ -17,7 +17,8 @@ void buildScene(World& world) {
   world.createEntity("Floor").addComponent<BoxCollider2D>().setSize({30, 1});
   for (int i = 0; i < 12; ++i) {
     Entity& box = world.createEntity("Box");
-    float row = static_cast<float>(i / 4);
+    int rowIndex = i / 4;
+    float row = static_cast<float>(rowIndex);
     box.transform().setPosition({static_cast<float>(i % 4) * 1.1f - 2 + row * 0.3f, 1 + row, 0});
     box.transform().setAngleZ(static_cast<float>(i) * 7);
     box.addComponent<Rigidbody2D>();

@@ -88,7 +88,7 @@ void buildScene(World& world, Camera& camera) {
   std::vector<Vector3> points;
   for (int i = 0; i <= 40; ++i) {
     float x = -2.2f + 4.4f * static_cast<float>(i) / 40;
-    points.push_back({x, 0.6f * std::sin(x * 2), 0});
+    points.emplace_back(x, 0.6f * std::sin(x * 2), 0);
   }
   line.setPositions(points);
   line.setStartWidth(0.06f);

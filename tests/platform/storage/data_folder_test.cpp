@@ -1,7 +1,7 @@
 #include "platform/storage/data_folder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <array>
 #include <cstddef>

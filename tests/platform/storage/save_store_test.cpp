@@ -1,10 +1,10 @@
 #include "platform/storage/save_store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +78,7 @@ TEST(SaveStoreTest, EveryTypeRoundTripsThroughAFreshStore) {
       Entry<std::int64_t>{"Do Tutor ?", std::numeric_limits<std::int64_t>::min()},
       Entry<float>{"Volume", 0.1f}, Entry<bool>{"Muted", false},
       Entry<bool>{"'; DROP TABLE entries; --", true},
-      Entry<std::string>{"", std::string("k\xC3\xA4tzchen \0 tail", 17)},
+      Entry<std::string>{"", std::string("k\xC3\xA4tzchen \0 tail\0", 17)},
       Entry<std::string>{"Empty text", ""},
       Entry<Color>{"Ink", Color{0.1f, 0.25f, 1.0f / 3.0f, 0.0f}});
   auto forEach = [&](auto&& action) {
