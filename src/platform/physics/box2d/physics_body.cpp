@@ -15,6 +15,8 @@ ColliderPart* PhysicsBody::findPart(const Collider2D& collider) {
 
 void PhysicsBody::applyMass() {
   b2MassData total{};
+  // b2Vec2's default constructor leaves it uninitialised, even under {}.
+  total.center.SetZero();
   for (const ColliderPart& part : parts) {
     for (const b2Fixture* fixture : part.fixtures) {
       b2MassData shape;
