@@ -163,10 +163,13 @@ struct SaveStore::Impl {
     if (file.database || !due(file)) {
       return file.database.get();
     }
-    const fs::path path = fileOf(fileName);
-    if (!pathTaken(path)) {
-      return nullptr;
+    if (const fs::path path = fileOf(fileName); pathTaken(path)) {
+      openForReading(file, path);
     }
+    return file.database.get();
+  }
+
+  void openForReading(File& file, const fs::path& path) {
     SaveDatabase::Opened opened = openChecked(file, path, Access::Existing);
     std::string refusal = opened.reason;
     if (opened.outcome == Outcome::Failed) {
@@ -181,14 +184,37 @@ struct SaveStore::Impl {
     if (opened.outcome != Outcome::Ok) {
       fail(file, "SaveStore: cannot read " + path.string() + ": " + opened.reason +
                      "; trying again later");
-      return nullptr;
+      return;
     }
     file.database = std::move(opened.database);
     if (file.database && !file.database->writable()) {
       fail(file, "SaveStore: " + path.string() + " refuses writes (" + refusal +
                      "); reading it read-only, saves are off until it takes them");
     }
-    return file.database.get();
+  }
+
+  // Replaces the file's connection with one that writes; else says why it cannot.
+  std::string openForWriting(File& file, const fs::path& path) {
+    std::error_code folderError;
+    fs::create_directories(folder, folderError);
+    if (folderError) {
+      return "cannot create the folder: " + folderError.message();
+    }
+    // The connections of a process share one map of the -shm file, so a read-only one would
+    // make the new one read-only too. It is opened again when writing is still refused.
+    const bool wasReading = file.database && !file.database->writable();
+    if (wasReading) {
+      file.database.reset();
+    }
+    SaveDatabase::Opened opened = openChecked(file, path, Access::Create);
+    if (opened.outcome == Outcome::Ok && opened.database && opened.database->writable()) {
+      file.database = std::move(opened.database);
+      return "";
+    }
+    if (wasReading && pathTaken(path)) {
+      openForReading(file, path);
+    }
+    return opened.outcome == Outcome::Ok ? "the file is read-only" : opened.reason;
   }
 
   // Writes what the file owes, unless it failed less than kRetryInterval ago (or `now`).
@@ -201,21 +227,11 @@ struct SaveStore::Impl {
     const std::string keeping = "; keeping unsaved values in memory and trying again";
     // After a failure a new connection is made: the old one may be read-only or broken.
     if (file.failing || !file.database || !file.database->writable()) {
-      std::error_code folderError;
-      fs::create_directories(folder, folderError);
-      if (folderError) {
-        fail(file, "SaveStore: cannot save to " + path.string() +
-                       ": cannot create the folder: " + folderError.message() + keeping);
-        return false;
-      }
-      SaveDatabase::Opened opened = openChecked(file, path, Access::Create);
-      if (opened.outcome != Outcome::Ok || !opened.database || !opened.database->writable()) {
-        std::string reason =
-            opened.outcome == Outcome::Ok ? "the file is read-only" : opened.reason;
+      std::string reason = openForWriting(file, path);
+      if (!reason.empty()) {
         fail(file, "SaveStore: cannot save to " + path.string() + ": " + reason + keeping);
         return false;
       }
-      file.database = std::move(opened.database);
     }
     const std::size_t owed = file.pending.size();
     while (!file.pending.empty()) {

@@ -181,6 +181,19 @@ SaveDatabase::Opened ok() {
   return result;
 }
 
+// The switch needs the file to itself and, unlike a transaction, does not wait for it when
+// another process is reading, so it waits here as long as a transaction would.
+std::optional<std::string> switchToWal(sqlite3* db, int& code) {
+  constexpr int kPauseMs = 5;
+  for (int waited = 0;; waited += kPauseMs) {
+    auto mode = queryText(db, "PRAGMA journal_mode = WAL", code);
+    if (mode || (code & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) {
+      return mode;
+    }
+    sqlite3_sleep(kPauseMs);
+  }
+}
+
 // A failure to write the table says nothing about the bytes, so it never rejects the file.
 SaveDatabase::Opened cannotCreate(sqlite3* db, int code) {
   SaveDatabase::Opened result = fail(db, code, "cannot create the table");
@@ -330,7 +343,7 @@ SaveDatabase::Opened SaveDatabase::openAs(const std::filesystem::path& file,
     if (queryText(connection, "PRAGMA synchronous = FULL", code); code != SQLITE_OK) {
       return fail(connection, code, "cannot set synchronous");
     }
-    auto mode = queryText(connection, "PRAGMA journal_mode = WAL", code);
+    auto mode = switchToWal(connection, code);
     if (!mode) {
       return fail(connection, code, "cannot set journal mode");
     }
