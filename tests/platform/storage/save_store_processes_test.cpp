@@ -1,9 +1,9 @@
 // Save stores in other processes: killed in the middle of saving, or starting side by side.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>

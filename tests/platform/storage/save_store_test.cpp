@@ -442,6 +442,21 @@ std::string inChildProcess(const std::function<std::string()>& report) {
              : text + "the child died: " + std::to_string(status);
 }
 
+TEST(SaveStoreTest, AStoreInTheFileFormatOfEarlierBuildsReadsAndRisesTheSame) {
+  TempFolder folder;
+  execSql(folder / "SaveData.sqlite",
+          "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+          "PRAGMA user_version = 1;"
+          "INSERT INTO entries VALUES('DUZUVUV_HS', 2, 54), ('Lvl: 1', 1, 3);");
+  SaveStore store(folder.path());
+  EXPECT_EQ(store.load("DUZUVUV_HS", std::int64_t{0}), 54);
+  EXPECT_EQ(store.load("Lvl: 1", 0), 3);
+  EXPECT_TRUE(store.saveMax("DUZUVUV_HS", 44));
+  EXPECT_TRUE(store.saveMax("DUZUVUV_HS", 60));
+  EXPECT_EQ(SaveStore(folder.path()).load("DUZUVUV_HS", std::int64_t{0}), 60);
+  EXPECT_TRUE(quarantinedFiles(folder.path()).empty());
+}
+
 // What a player who is not root sees when the folder refuses writes, run in a child process
 // that gives up root (which writes anywhere); empty when all is as it should be.
 std::string readOnlyFolderProblems(const fs::path& folder) {
