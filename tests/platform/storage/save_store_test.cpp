@@ -442,7 +442,7 @@ std::string inChildProcess(const std::function<std::string()>& report) {
              : text + "the child died: " + std::to_string(status);
 }
 
-TEST(SaveStoreTest, AStoreInTheFileFormatOfEarlierBuildsReadsAndRisesTheSame) {
+TEST(SaveStoreTest, AStoreInTheExistingFileFormatReadsTheSameAndKeepsItsBestScore) {
   TempFolder folder;
   execSql(folder / "SaveData.sqlite",
           "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
