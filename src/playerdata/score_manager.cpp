@@ -40,7 +40,8 @@ void ScoreManager::UpdateHighScore(int newHighScore) {
     return;
   }
   highScore_ = newHighScore;
-  platform::Storage::current().saves().save(HIGHSCORE, static_cast<std::int64_t>(highScore_));
+  // The file keeps the larger, so another game winning at the same time is never undone.
+  platform::Storage::current().saves().saveMax(HIGHSCORE, highScore_);
   HighscoreUpdated.raise(highScore_);
 }
 

@@ -126,6 +126,17 @@ TEST_F(ScoreManagerTest, UpdateHighScoreNotAboveTheBestSavesAndRaisesNothing) {
   EXPECT_EQ(events, std::vector<std::string>{"high 1"});
 }
 
+TEST_F(ScoreManagerTest, AHigherBestScoreSavedByAnotherGameIsNeverLowered) {
+  ScoreManager& manager = startManager(10);
+  // Another game on the same folder, won after this one read its best score.
+  platform::SaveStore other(data.path());
+  ASSERT_TRUE(other.saveMax(ScoreManager::HIGHSCORE, 54));
+  manager.AddScore(30);
+  EXPECT_EQ(savedHighScore(), 54);
+  manager.Reset();
+  EXPECT_EQ(manager.HighScore(), 54);
+}
+
 TEST_F(ScoreManagerTest, TheBestScoreIsSavedAsALongAndReadBack) {
   ScoreManager& manager = startManager();
   manager.UpdateHighScore(INT_MAX);

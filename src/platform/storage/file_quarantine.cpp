@@ -1,10 +1,15 @@
 #include "platform/storage/file_quarantine.h"
 
 #include <array>
+#include <cerrno>
 #include <ctime>
 #include <optional>
 #include <string_view>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 
@@ -51,16 +56,15 @@ bool pathTaken(const fs::path& path) {
 }
 
 // The companions keep their suffix, so SQLite can open the quarantined set as it was.
-bool moveAside(const fs::path& file, const std::string& reason) {
+bool moveAside(const fs::path& file, const std::string& reason, std::string& error) {
   auto target = quarantineName(file);
-  std::error_code error;
+  std::error_code renameError;
   if (target) {
-    fs::rename(file, *target, error);
+    fs::rename(file, *target, renameError);
   }
-  if (!target || error) {
-    log::error("SaveStore: " + file.string() + " is unusable (" + reason +
-               ") and could not be moved aside" + (error ? ": " + error.message() : "") +
-               "; saves to it are off for this session");
+  if (!target || renameError) {
+    error = "it is unusable (" + reason + ") and could not be moved aside" +
+            (renameError ? ": " + renameError.message() : "");
     return false;
   }
   for (std::string_view suffix : {"-wal", "-shm"}) {
@@ -73,6 +77,22 @@ bool moveAside(const fs::path& file, const std::string& reason) {
   log::error("SaveStore: " + file.string() + " is unusable (" + reason + "); moved it to " +
              target->string() + "; starting over with an empty store");
   return true;
+}
+
+// flock, not fcntl: SQLite's own fcntl locks on the save files are separate from it, and
+// closing this descriptor cannot release them.
+FolderLock::FolderLock(const fs::path& folder)
+    : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (descriptor_ >= 0) {
+    while (::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) {
+    ::close(descriptor_);
+  }
 }
 
 }  // namespace platform

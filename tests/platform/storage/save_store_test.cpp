@@ -5,12 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -68,6 +74,18 @@ void execSql(const fs::path& file, const char* sql, bool leaveWal = false) {
   }
   EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
+}
+
+std::size_t countOf(const std::string& text, std::string_view part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+void waitForRetry() {
+  std::this_thread::sleep_for(SaveStore::kRetryInterval + std::chrono::milliseconds(50));
 }
 
 TEST(SaveStoreTest, EveryTypeRoundTripsThroughAFreshStore) {
@@ -306,6 +324,203 @@ TEST(SaveStoreTest, RepeatedQuarantinesNeverOverwriteEachOther) {
   }
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first ", "second", "third "}));
+}
+
+// The store's folder cannot be made while a file sits where its parent should be; even root
+// cannot get past that.
+struct BlockedFolder {
+  TempFolder root;
+  fs::path blocker = root / "blocker";
+  fs::path folder = blocker / "saves";
+  BlockedFolder() { writeFile(blocker, "a file where a folder should be"); }
+};
+
+TEST(SaveStoreTest, SavesRefusedByAFailingFolderAreKeptAndWrittenOnceItWorks) {
+  BlockedFolder blocked;
+  log::Capture capture;
+  {
+    SaveStore store(blocked.folder);
+    EXPECT_FALSE(store.save("Coins", std::int64_t{12}));
+    EXPECT_FALSE(store.saveMax("Best", 40));
+    EXPECT_FALSE(store.save("Coins", std::int64_t{13}));
+    EXPECT_EQ(store.load("Coins", std::int64_t{0}), 13);
+    EXPECT_EQ(store.load("Best", std::int64_t{0}), 40);
+    EXPECT_TRUE(store.keyExists("Best"));
+
+    fs::remove(blocked.blocker);
+    waitForRetry();
+    EXPECT_TRUE(store.save("Stars", 3));
+    EXPECT_TRUE(store.save("Stars", 4));
+  }
+  EXPECT_EQ(countOf(capture.text(), "cannot save to"), 1u) << capture.text();
+  EXPECT_EQ(countOf(capture.text(), "takes saves again; wrote the 3 kept value(s)"), 1u)
+      << capture.text();
+  SaveStore reader(blocked.folder);
+  EXPECT_EQ(reader.load("Coins", std::int64_t{0}), 13);
+  EXPECT_EQ(reader.load("Best", std::int64_t{0}), 40);
+  EXPECT_EQ(reader.load("Stars", 0), 4);
+}
+
+TEST(SaveStoreTest, KeptSavesAreWrittenWhenTheStoreClosesAndLostOnlyIfItStillFails) {
+  for (bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "the folder can be made by then" : "the folder still cannot be made");
+    BlockedFolder blocked;
+    log::Capture capture;
+    {
+      SaveStore store(blocked.folder);
+      EXPECT_FALSE(store.save("Lvl: 3", 2));
+      if (fixed) {
+        fs::remove(blocked.blocker);
+      }
+    }
+    EXPECT_EQ(capture.contains("the unsaved values of 'Lvl: 3' are lost"), !fixed)
+        << capture.text();
+    if (fixed) {
+      EXPECT_EQ(SaveStore(blocked.folder).load("Lvl: 3", 0), 2);
+    }
+  }
+}
+
+TEST(SaveStoreTest, SaveMaxKeepsTheLargerLongWhoeverSavedIt) {
+  TempFolder folder;
+  SaveStore first(folder.path());
+  SaveStore second(folder.path());
+  EXPECT_TRUE(first.saveMax("Best", 30));
+  EXPECT_TRUE(second.saveMax("Best", 54));
+  // `first` never read the 54.
+  EXPECT_TRUE(first.saveMax("Best", 44));
+  EXPECT_EQ(first.load("Best", std::int64_t{0}), 54);
+  EXPECT_TRUE(first.saveMax("Best", -1));
+  EXPECT_EQ(second.load("Best", std::int64_t{0}), 54);
+
+  // Another type is no Long to keep.
+  ASSERT_TRUE(first.save("Best", "fifty"));
+  EXPECT_TRUE(first.saveMax("Best", 7));
+  EXPECT_EQ(second.load("Best", std::int64_t{0}), 7);
+}
+
+// Sets the permissions of the folder and of every file in it.
+bool setMode(const fs::path& folder, mode_t folderMode, mode_t fileMode) {
+  bool done = chmod(folder.c_str(), folderMode) == 0;
+  for (const auto& item : fs::directory_iterator(folder)) {
+    done = chmod(item.path().c_str(), fileMode) == 0 && done;
+  }
+  return done;
+}
+
+// Runs `report` in a child process and returns what it returned.
+std::string inChildProcess(const std::function<std::string()>& report) {
+  int channel[2];
+  if (pipe(channel) != 0) {
+    return "pipe failed";
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    const std::string text = report();
+    std::size_t done = 0;
+    while (done < text.size()) {
+      ssize_t written = write(channel[1], text.data() + done, text.size() - done);
+      if (written <= 0) {
+        break;
+      }
+      done += static_cast<std::size_t>(written);
+    }
+    _exit(0);
+  }
+  close(channel[1]);
+  std::string text;
+  char chunk[512];
+  for (ssize_t got; (got = read(channel[0], chunk, sizeof chunk)) > 0;) {
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0
+             ? text
+             : text + "the child died: " + std::to_string(status);
+}
+
+TEST(SaveStoreTest, AStoreInTheExistingFileFormatReadsTheSameAndKeepsItsBestScore) {
+  TempFolder folder;
+  execSql(folder / "SaveData.sqlite",
+          "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+          "PRAGMA user_version = 1;"
+          "INSERT INTO entries VALUES('DUZUVUV_HS', 2, 54), ('Lvl: 1', 1, 3);");
+  SaveStore store(folder.path());
+  EXPECT_EQ(store.load("DUZUVUV_HS", std::int64_t{0}), 54);
+  EXPECT_EQ(store.load("Lvl: 1", 0), 3);
+  EXPECT_TRUE(store.saveMax("DUZUVUV_HS", 44));
+  EXPECT_TRUE(store.saveMax("DUZUVUV_HS", 60));
+  EXPECT_EQ(SaveStore(folder.path()).load("DUZUVUV_HS", std::int64_t{0}), 60);
+  EXPECT_TRUE(quarantinedFiles(folder.path()).empty());
+}
+
+// What a player who is not root sees when the folder refuses writes, run in a child process
+// that gives up root (which writes anywhere); empty when all is as it should be.
+std::string readOnlyFolderProblems(const fs::path& folder) {
+  std::string problems;
+  auto expect = [&](bool holds, const std::string& what) {
+    if (!holds) {
+      problems += what + "\n";
+    }
+  };
+  if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+    return "cannot give up root";
+  }
+  log::Capture capture;
+  {
+    SaveStore store(folder);
+    expect(store.load("High", std::int64_t{0}) == 54, "the saved high score does not show");
+    expect(!store.save("Coins", std::int64_t{5}), "a save into a read-only folder succeeded");
+    expect(!store.saveMax("High", 50), "a saveMax into a read-only folder succeeded");
+    expect(store.load("Coins", std::int64_t{0}) == 5, "the kept save does not read back");
+    expect(store.load("High", std::int64_t{0}) == 54, "a kept saveMax lowered the high score");
+    expect(countOf(capture.text(), "saves are off") == 1, "not one line saying saves are off");
+
+    expect(setMode(folder, 0755, 0644), "cannot open the folder again");
+    waitForRetry();
+    expect(store.save("Stars", 2), "the save after the folder opened failed");
+    expect(countOf(capture.text(), "takes saves again") == 1, "not one line saying saves work");
+  }
+  SaveStore reader(folder);
+  expect(reader.load("Coins", std::int64_t{0}) == 5, "the kept save was not written");
+  expect(reader.load("Stars", 0) == 2, "the later save was not written");
+  expect(reader.load("High", std::int64_t{0}) == 54, "the high score changed");
+  return problems.empty() ? problems : problems + capture.text();
+}
+
+TEST(SaveStoreTest, AFolderThatRefusesWritesIsReadAndTakesSavesOnceItOpens) {
+  struct Case {
+    std::string name;
+    bool leaveWal;  // the high score only in the WAL, as after a crash
+    mode_t fileMode;
+  };
+  // A WAL file that takes writes takes saves even in a closed folder, so it is closed too.
+  for (const Case& c :
+       {Case{"closed cleanly", false, 0644}, Case{"closed cleanly, read-only files", false, 0444},
+        Case{"its WAL left behind, read-only files", true, 0444}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    {
+      SaveStore store(folder.path());
+      ASSERT_TRUE(store.save("High", std::int64_t{c.leaveWal ? 44 : 54}));
+    }
+    if (c.leaveWal) {
+      execSql(folder / "SaveData.sqlite", "UPDATE entries SET value = 54 WHERE key = 'High'", true);
+    }
+    // The child gives up root for nobody, who must own what a player owns.
+    if (getuid() == 0) {
+      for (const auto& item : fs::directory_iterator(folder.path())) {
+        ASSERT_EQ(lchown(item.path().c_str(), 65534, 65534), 0);
+      }
+      ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
+    }
+    ASSERT_TRUE(setMode(folder.path(), 0555, c.fileMode));
+    EXPECT_EQ(inChildProcess([&] { return readOnlyFolderProblems(folder.path()); }), "");
+    setMode(folder.path(), 0755, 0644);
+  }
 }
 
 }  // namespace

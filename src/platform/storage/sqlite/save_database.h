@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,10 +17,14 @@
 
 namespace platform {
 
-// One save file as an open SQLite database: a table of typed entries by key, and the two
+// One save file as an open SQLite database: a table of typed entries by key, and the
 // statements that read and write it, prepared once. Saves commit and sync before they return.
 class SaveDatabase {
  public:
+  // Create: read-write, making the file when it is missing. Existing: read-write, the file must
+  // exist. ReadOnly: reads only, for a file or folder that refuses writes.
+  enum class Access { Create, Existing, ReadOnly };
+
   // Unusable: the bytes are not a save database of ours, and the file may be moved aside.
   // Failed: anything else (permissions, disk, locks); the file is left where it is.
   enum class Outcome { Ok, Unusable, Failed };
@@ -30,10 +35,11 @@ class SaveDatabase {
     std::unique_ptr<SaveDatabase> database;  // set when Ok
   };
 
-  // Checks the file only by reading it before anything is written, so a rejected file keeps
-  // the bytes it was found with, and closes it again when it is rejected. Only `create` may
-  // make a new file.
-  static Opened open(const std::filesystem::path& file, bool create);
+  // Checks the file only by reading it, in one read transaction, before anything is written,
+  // so a rejected file keeps the bytes it was found with, and closes it again when it is
+  // rejected. An empty file gets its table in a write transaction that looks again, so two
+  // processes creating one store both end up using it. Only Create may make a new file.
+  static Opened open(const std::filesystem::path& file, Access access);
 
   ~SaveDatabase();
   SaveDatabase(const SaveDatabase&) = delete;
@@ -44,8 +50,13 @@ class SaveDatabase {
   bool find(std::string_view key, std::optional<SavedEntry>& entry, std::string& error);
   // Whether the key holds anything; a failed read counts as no.
   bool contains(std::string_view key);
+  // False when the file (or its folder) refuses writes: store and storeMax then fail.
+  bool writable() const;
   // Writes the entry, replacing what the key held; false with the reason in `error`.
   bool store(std::string_view key, SaveType type, const SavedCell& value, std::string& error);
+  // Writes a Long that is the larger of `value` and the Long the key holds, in one statement,
+  // so no other process's larger value is ever lowered; a key of another type is replaced.
+  bool storeMax(std::string_view key, std::int64_t value, std::string& error);
 
  private:
   struct StatementDeleter {
@@ -57,14 +68,22 @@ class SaveDatabase {
   };
   using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
-  explicit SaveDatabase(Connection db);
+  SaveDatabase(Connection db, bool writable);
+  // Opens `name` (a path or a file URI) with the given flags and checks it.
+  static Opened openAs(const std::filesystem::path& file, const std::string& name, int flags);
   int prepare(const char* sql, Statement& statement);
+  // Prepares every statement; false names the reason in `error`.
+  bool prepareAll(std::string& error);
+  bool run(sqlite3_stmt* statement, std::string& error);
   std::string describe(int code) const;
 
   // Member order matters: the statements are finalized before the connection closes.
   Connection db_;
+  bool writable_;
+  // All null while a read-only file has no table yet: it then reads as empty.
   Statement select_;
   Statement upsert_;
+  Statement upsertMax_;
 };
 
 }  // namespace platform
