@@ -26,7 +26,7 @@ constexpr double kGoalMilliseconds = 5;
 // Drawing, reading back and writing happen over this many frames.
 constexpr int kFramesOfATake = 3;
 
-void BM_EndPicture(benchmark::State& state) {
+void endPicture(benchmark::State& state) {
   fs::path data = fs::temp_directory_path() / ("inkworks-bench-" + std::to_string(getpid()));
   fs::create_directories(data);
   {
@@ -40,7 +40,7 @@ void BM_EndPicture(benchmark::State& state) {
     engine.loadSceneNow(std::string(scenes::kGameSceneName));
     engine.runFrames(2);
     auto* session = engine.world().findObjectOfType<Inkworks::GameManager>();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
       session->startSequence(Inkworks::EndPicture::Take("bench.png"));
       engine.runFrames(kFramesOfATake);
     }
@@ -53,7 +53,7 @@ void BM_EndPicture(benchmark::State& state) {
   state.SetLabel("goal under 5 ms");
 }
 
-BENCHMARK(BM_EndPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(endPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

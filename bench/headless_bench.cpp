@@ -30,11 +30,11 @@ constexpr int kFramesPerRun = 600;
 constexpr double kGoalFramesPerSecond = 10000;
 
 // One playthrough: a fresh engine on the level, then its frames (only those are timed).
-void BM_HeadlessLevel(benchmark::State& state) {
+void headlessLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   fs::path data = fs::temp_directory_path() / ("inkworks-bench-" + std::to_string(getpid()));
   platform::AudioDevice audio(platform::AudioDevice::Output::Silent);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     state.PauseTiming();
     fs::remove_all(data);
     fs::create_directories(data);
@@ -72,7 +72,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
   state.SetLabel("level " + std::to_string(level) + ", goal 10000 frames/s");
 }
 
-BENCHMARK(BM_HeadlessLevel)->DenseRange(1, kShippedLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(headlessLevel)->DenseRange(1, kShippedLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -22,6 +22,10 @@ std::vector<std::uint8_t> convertMono(const std::string& name, const void* sampl
   return convertMonoSamples(name, samples, bytes, format, sampleRate);
 }
 
+float secondsOf(std::size_t frames) {
+  return static_cast<float>(frames) / AudioClip::kSampleRate;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& path) {
@@ -39,7 +43,7 @@ std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& pa
 
 AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> pcm)
     : name_(std::move(name)),
-      seconds_(static_cast<float>(pcm.size() / kBytesPerFrame) / kSampleRate),
+      seconds_(secondsOf(pcm.size() / kBytesPerFrame)),
       pcm_(std::move(pcm)) {}
 
 AudioClip::AudioClip(std::filesystem::path file, float seconds)

@@ -124,8 +124,8 @@ int AudioDevice::busyChannelCount() const {
 }
 
 std::span<const std::uint8_t> AudioDevice::samplesFor(const AudioClip& clip, Channel& channel) {
-  channel.silence.clear();
   if (!silent_ || clip.decoded()) {
+    channel.silence = {};
     return clip.pcm();
   }
   // Nothing is heard: as much silence as the clip lasts stands in for decoding its file.
