@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -76,6 +77,11 @@ void selectLevel(const CommandLine& options) {
   }
 }
 
+bool captureDue(const CommandLine& options, int frame) {
+  return std::ranges::any_of(options.captures,
+                             [frame](const Capture& capture) { return capture.frame == frame; });
+}
+
 // Writes the pictures asked of the frame just run; false if one could not be written.
 bool writeCaptures(const CommandLine& options, int frame, const platform::Renderer& renderer) {
   bool allWritten = true;
@@ -143,6 +149,8 @@ int run(const CommandLine& options) {
       platform::addStandardSystems(engine,
                                    {.input = std::move(input), .display = std::move(display)})
           .renderer;
+  // Nobody watches a headless run: only the frames captured are drawn.
+  renderer.setDrawEveryFrame(!options.headless);
   registerScenes(engine);
   platform::RunReport::clear();
   if (!engine.loadSceneNow(options.scene)) {
@@ -156,6 +164,9 @@ int run(const CommandLine& options) {
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested() && (frameLimit == 0 || frames < frameLimit)) {
     auto now = std::chrono::steady_clock::now();
+    if (captureDue(options, frames + 1)) {
+      renderer.requestDraw();
+    }
     engine.runFrame(std::chrono::duration<double>(now - last).count());
     last = now;
     ++frames;

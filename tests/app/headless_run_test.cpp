@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/core/json.h"
 #include "run_game.h"
@@ -29,6 +32,11 @@ class HeadlessRunTest : public ::testing::Test {
   fs::path folder_;
 };
 
+std::string fileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 TEST_F(HeadlessRunTest, TheDemoIsRepeatableAndWritesItsPicture) {
   std::string demo = std::string(INKWORKS_SOURCE_DIR) + "/scripts/demo-strokes.txt";
   std::string picture = (folder_ / "end.png").string();
@@ -46,6 +54,45 @@ TEST_F(HeadlessRunTest, TheDemoIsRepeatableAndWritesItsPicture) {
   EXPECT_EQ(summary["frames"], 200);
   EXPECT_EQ(summary["linesDrawn"], 2);
   EXPECT_TRUE(fs::is_regular_file(picture));
+}
+
+// A headless run draws only the frames it captures. Drawing every frame instead (a capture due
+// on each) must change nothing: the summary, the pictures kept and the end picture written at
+// the win stay the same bytes.
+TEST_F(HeadlessRunTest, DrawingOnlyTheCapturedFramesChangesNothing) {
+  constexpr int kFrames = 240;
+  const std::vector<int> kept = {45, 150, kFrames};
+  auto play = [&](const std::string& name, bool drawEveryFrame) {
+    fs::path folder = folder_ / name;
+    fs::create_directories(folder);
+    std::string arguments = "--headless --level 1 --autoplay --size 270x480 --frames " +
+                            std::to_string(kFrames) + " --data-dir " + folder.string();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      bool keep = std::ranges::find(kept, frame) != kept.end();
+      if (keep || drawEveryFrame) {
+        fs::path file = folder / (keep ? std::to_string(frame) + "-frame.png" : "scratch.png");
+        arguments += " --capture " + std::to_string(frame) + ":" + file.string();
+      }
+    }
+    RunResult result = runGame(arguments, false);
+    EXPECT_EQ(result.status, 0) << name;
+    return result.output;
+  };
+
+  std::string everyFrame = play("every", true);
+  std::string capturedOnly = play("captured", false);
+
+  EXPECT_EQ(capturedOnly, everyFrame);
+  EXPECT_EQ(platform::Json::parse(capturedOnly)["win"], true) << capturedOnly;
+  std::vector<std::string> pictures = {"1.png"};
+  for (int frame : kept) {
+    pictures.push_back(std::to_string(frame) + "-frame.png");
+  }
+  for (const std::string& picture : pictures) {
+    std::string drawn = fileBytes(folder_ / "every" / picture);
+    EXPECT_FALSE(drawn.empty()) << picture;
+    EXPECT_TRUE(drawn == fileBytes(folder_ / "captured" / picture)) << picture;
+  }
 }
 
 TEST_F(HeadlessRunTest, OptionsThatCannotBeHonouredAreRefusedClearly) {

@@ -22,6 +22,10 @@ std::vector<std::uint8_t> convertMono(const std::string& name, const void* sampl
   return convertMonoSamples(name, samples, bytes, format, sampleRate);
 }
 
+float secondsOf(std::size_t frames) {
+  return static_cast<float>(frames) / AudioClip::kSampleRate;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& path) {
@@ -30,11 +34,27 @@ std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& pa
     log::error("AudioClip: cannot load " + path.string() + ": no audio device is open");
     return nullptr;
   }
-  auto pcm = decodeSoundFile(path);
-  if (!pcm) {
+  auto seconds = probeSoundFile(path);
+  if (!seconds) {
     return nullptr;
   }
-  return std::shared_ptr<const AudioClip>(new AudioClip(path.stem().string(), std::move(*pcm)));
+  return std::shared_ptr<const AudioClip>(new AudioClip(path, static_cast<float>(*seconds)));
+}
+
+AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> pcm)
+    : name_(std::move(name)),
+      seconds_(secondsOf(pcm.size() / kBytesPerFrame)),
+      pcm_(std::move(pcm)) {}
+
+AudioClip::AudioClip(std::filesystem::path file, float seconds)
+    : name_(file.stem().string()), seconds_(seconds), file_(std::move(file)) {}
+
+std::span<const std::uint8_t> AudioClip::pcm() const {
+  if (!file_.empty()) {
+    pcm_ = decodeSoundFile(file_).value_or(std::vector<std::uint8_t>{});
+    file_.clear();
+  }
+  return pcm_;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name,

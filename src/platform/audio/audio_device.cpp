@@ -1,5 +1,8 @@
 #include "platform/audio/audio_device.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/sdl_mixer/mixer_output.h"
 #include "platform/core/log.h"
@@ -10,6 +13,8 @@ namespace platform {
 struct AudioDevice::Channel {
   std::uint64_t serial = 0;
   std::shared_ptr<const AudioClip> clip;
+  // What a silent device plays for a clip it has no need to decode.
+  std::vector<std::uint8_t> silence;
 };
 
 namespace {
@@ -26,6 +31,7 @@ AudioDevice::AudioDevice(Output output) {
     return;
   }
   currentDevice = this;
+  silent_ = output == Output::Silent;
   mixer_ = std::make_unique<MixerOutput>(output);
   open_ = mixer_->isOpen();
   driverName_ = mixer_->driverName();
@@ -58,10 +64,14 @@ Voice AudioDevice::play(std::shared_ptr<const AudioClip> clip, float volume, boo
     return {};
   }
   Channel& channel = channels_[index];
+  std::span<const std::uint8_t> samples = samplesFor(*clip, channel);
+  if (samples.empty()) {
+    return {};  // the clip's file could not be decoded, which it has logged
+  }
   channel.serial = ++lastSerial;
   channel.clip = std::move(clip);
   std::string error;
-  if (!mixer_->play(index, channel.clip->pcm(), volume, loop, error)) {
+  if (!mixer_->play(index, samples, volume, loop, error)) {
     log::error("AudioDevice: cannot play '" + channel.clip->name() + "': " + error);
     channel.clip.reset();
     return {};
@@ -111,6 +121,17 @@ float AudioDevice::volume(Voice voice) const {
 
 int AudioDevice::busyChannelCount() const {
   return open_ ? mixer_->playingCount() : 0;
+}
+
+std::span<const std::uint8_t> AudioDevice::samplesFor(const AudioClip& clip, Channel& channel) {
+  if (!silent_ || clip.decoded()) {
+    channel.silence = {};
+    return clip.pcm();
+  }
+  // Nothing is heard: as much silence as the clip lasts stands in for decoding its file.
+  auto frames = std::max<long>(std::lround(clip.length() * AudioClip::kSampleRate), 1);
+  channel.silence.assign(static_cast<std::size_t>(frames) * AudioClip::kBytesPerFrame, 0);
+  return channel.silence;
 }
 
 bool AudioDevice::owns(Voice voice) const {

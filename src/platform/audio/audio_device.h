@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ class AudioDevice {
  public:
   static constexpr int kMixerChannels = 32;
 
-  // Silent opens SDL's dummy driver straight away: headless runs make no sound and need no card.
+  // Silent opens SDL's dummy driver straight away: headless runs make no sound and need no card,
+  // and a clip from a file plays as silence of its length without its file being decoded.
   enum class Output { Speakers, Silent };
 
   explicit AudioDevice(Output output = Output::Speakers);
@@ -62,12 +64,14 @@ class AudioDevice {
  private:
   struct Channel;
 
+  std::span<const std::uint8_t> samplesFor(const AudioClip& clip, Channel& channel);
   bool owns(Voice voice) const;
   int freeChannel() const;
 
   std::unique_ptr<MixerOutput> mixer_;  // none for a second device, which stays closed
   std::vector<Channel> channels_;
   bool open_ = false;
+  bool silent_ = false;
   bool warnedAllBusy_ = false;
   std::string driverName_;
 };

@@ -80,6 +80,11 @@ void Renderer::renderWorld(const Camera& camera, RenderTarget& target) {
 }
 
 void Renderer::render() {
+  bool draw = drawsThisFrame();
+  drawRequested_ = false;
+  if (!draw) {
+    return;
+  }
   RenderTarget& screen = screenTarget();
   {
     DrawContext context(screen);

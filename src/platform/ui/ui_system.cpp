@@ -28,6 +28,10 @@ void UISystem::render() {
       UiTree(engine.world()).draw(painter);
     });
   }
+  // Drawing lays out the grids; a frame that is not drawn still gets the same layout.
+  if (renderer && !renderer->drawsThisFrame()) {
+    UiTree(engine.world()).arrange();
+  }
 }
 
 }  // namespace platform::ui

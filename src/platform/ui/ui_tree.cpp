@@ -68,6 +68,19 @@ void drawElement(RectTransform& rect, const UiSpace& parentSpace, float parentAl
   }
 }
 
+// The walk of drawElement without the drawing: what it lays out, and only that.
+void arrangeElement(RectTransform& rect, const UiSpace& parentSpace, float parentAlpha) {
+  Rect area;
+  UiSpace space = prepare(rect, parentSpace, area);
+  float alpha = parentAlpha * rect.alpha();
+  if (alpha <= 0) {
+    return;
+  }
+  for (RectTransform* child : childElements(rect.entity())) {
+    arrangeElement(*child, space, alpha);
+  }
+}
+
 bool catchesPresses(const Entity& entity) {
   for (Graphic* graphic : entity.getComponents<Graphic>()) {
     if (graphic->isActiveAndEnabled() && graphic->raycastTarget()) {
@@ -111,6 +124,12 @@ UiTree::UiTree(const World& world) {
 void UiTree::draw(Painter& painter) const {
   for (ScreenCanvas* canvas : canvases_) {
     drawElement(*canvas, {}, 1, painter);
+  }
+}
+
+void UiTree::arrange() const {
+  for (ScreenCanvas* canvas : canvases_) {
+    arrangeElement(*canvas, {}, 1);
   }
 }
 

@@ -23,6 +23,8 @@ class UiTree {
 
   // Draws every active element's enabled graphics, parents before children, masks clipping.
   void draw(Painter& painter) const;
+  // Arranges the grids exactly as draw would, drawing nothing: for frames that are not drawn.
+  void arrange() const;
   // The element of the topmost enabled raycast-target graphic under the canvas point, inside
   // every mask above it; nullptr when the point is over no such graphic.
   RectTransform* hit(Vector2 point) const;

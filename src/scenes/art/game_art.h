@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite.h"
 #include "scenes/art/palette.h"
 
@@ -44,6 +47,13 @@ std::shared_ptr<const platform::Sprite> wireButtonBase(platform::Vector2 size);
 std::shared_ptr<const platform::Sprite> wireButtonCap(platform::Vector2 size);
 // The play scene's background: 1080 x 1920 pixels at 192 pixels per unit, so that it fills the
 // 5.625 x 10 world view exactly. Quiet, so lines and characters stand out.
+// Painted once a run, or read from the data folder's cache file when storage is installed.
 std::shared_ptr<const platform::Sprite> background();
+
+// The cache file of the background's pixels, in the data folder.
+inline constexpr std::string_view kPaperCacheFile = "background.cache";
+// The background's pixels: from `folder`'s cache file when it agrees with a sample of pixels
+// painted anew, else painted and written there for the next start (a warning if it cannot be).
+platform::Image cachedPaper(const std::filesystem::path& folder);
 
 }  // namespace scenes::art

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,27 @@ TEST_F(AudioClipLoadTest, WavFileIsConvertedToTheMixerFormat) {
   EXPECT_NEAR(clip->length(), 0.25f, 0.001f);
 }
 
+// Loading reads the header only; the first play decodes, and a file gone by then plays nothing.
+TEST_F(AudioClipLoadTest, AFileIsDecodedOnItsFirstPlay) {
+  test::writeFile(folder_ / "chirp.wav", wavFile(22050, std::vector<std::int16_t>(5512, 1000)));
+  test::writeFile(folder_ / "gone.wav", wavFile(22050, std::vector<std::int16_t>(5512, 1000)));
+  auto clip = AudioClip::load(folder_ / "chirp.wav");
+  auto gone = AudioClip::load(folder_ / "gone.wav");
+  ASSERT_NE(clip, nullptr);
+  ASSERT_NE(gone, nullptr);
+  EXPECT_FALSE(clip->decoded());
+
+  EXPECT_TRUE(device_.play(clip, 0.5f, false).valid());
+  EXPECT_TRUE(clip->decoded());
+  EXPECT_NEAR(static_cast<double>(clip->frameCount()), 0.25 * AudioClip::kSampleRate, 2);
+  EXPECT_NEAR(leftAndRight(*clip)[clip->frameCount()], 1000, 2);  // the middle
+
+  std::filesystem::remove(folder_ / "gone.wav");
+  log::Capture capture;
+  EXPECT_FALSE(device_.play(gone, 0.5f, false).valid());
+  EXPECT_TRUE(capture.contains((folder_ / "gone.wav").string())) << capture.text();
+}
+
 TEST_F(AudioClipLoadTest, MissingOrBadFileGivesNullptrAndNamesTheFile) {
   test::writeFile(folder_ / "noise.wav", "this is no sound at all");
   test::writeFile(folder_ / "cut.wav", wavFile(22050, {1, 2, 3, 4}).substr(0, 30));
@@ -140,6 +162,20 @@ TEST_F(AudioClipLoadTest, MissingOrBadFileGivesNullptrAndNamesTheFile) {
     EXPECT_TRUE(capture.contains("[error]")) << capture.text();
     EXPECT_TRUE(capture.contains((folder_ / name).string())) << capture.text();
   }
+}
+
+// Nothing is heard on a silent device, so its plays decode nothing, yet last as long.
+TEST(AudioClipSilentTest, ASilentDevicePlaysAFileWithoutDecodingIt) {
+  test::TempFolder folder;
+  test::writeFile(folder / "long.wav", wavFile(22050, std::vector<std::int16_t>(22050, 1000)));
+  AudioDevice device(AudioDevice::Output::Silent);
+  auto clip = AudioClip::load(folder / "long.wav");
+  ASSERT_NE(clip, nullptr);
+  Voice voice = device.play(clip, 1, false);
+  EXPECT_TRUE(device.isActive(voice));
+  EXPECT_FALSE(clip->decoded());
+  EXPECT_TRUE(test::eventually([&] { return !device.isActive(voice); }));
+  EXPECT_FALSE(clip->decoded());
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "../../platform/storage/temp_folder.h"
 
 namespace scenes::art {
 namespace {
@@ -71,6 +76,45 @@ TEST(GameArtTest, EverySpriteHasItsSizeAndPivotAndIsTheSameEachTime) {
       hash = (hash ^ byte) * 1099511628211u;
     }
     EXPECT_EQ(hash, 18093138804112284339u);
+  }
+}
+
+// The background is kept in the data folder. A cache file is used as it stands when a sample
+// of its pixels agrees with the painting; one that does not (stale, cut short, not ours) is
+// painted over.
+TEST(GameArtTest, TheBackgroundCacheIsUsedOnlyWhenItAgreesWithThePainting) {
+  platform::test::TempFolder folder;
+  const std::filesystem::path file = folder.path() / kPaperCacheFile;
+  auto readBytes = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  auto writeBytes = [&file](const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const platform::Image& painted = background()->image();
+  EXPECT_TRUE(cachedPaper(folder.path()) == painted);
+  const std::string written = readBytes();
+  constexpr size_t kHeader = 16;
+  ASSERT_EQ(written.size(), kHeader + painted.pixels.size());
+
+  // Pixel 1 is not among the pixels sampled: a change there shows the file itself is used.
+  std::string unsampled = written;
+  unsampled[kHeader + 4] = static_cast<char>(unsampled[kHeader + 4] ^ 1);
+  writeBytes(unsampled);
+  platform::Image fromFile = cachedPaper(folder.path());
+  EXPECT_EQ(fromFile.pixels[4], static_cast<uint8_t>(painted.pixels[4] ^ 1));
+  fromFile.pixels[4] = painted.pixels[4];
+  EXPECT_TRUE(fromFile == painted);
+
+  std::string stale = written;
+  stale[kHeader] = static_cast<char>(stale[kHeader] ^ 1);  // pixel 0 is sampled
+  std::string notOurs = written;
+  notOurs[0] = 'X';
+  for (const std::string& bad : {stale, written.substr(0, written.size() / 2), notOurs}) {
+    writeBytes(bad);
+    EXPECT_TRUE(cachedPaper(folder.path()) == painted);
+    EXPECT_TRUE(readBytes() == written);
   }
 }
 

@@ -16,6 +16,22 @@ constexpr SDL_AudioFormat kMixerFormat = AUDIO_S16SYS;
 
 }  // namespace
 
+std::optional<double> probeSoundFile(const std::filesystem::path& path) {
+  // The mixer's music reader opens a file by reading its header only.
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  if (music == nullptr) {
+    log::error("AudioClip: cannot read " + path.string() + ": " + Mix_GetError());
+    return std::nullopt;
+  }
+  double seconds = Mix_MusicDuration(music);
+  Mix_FreeMusic(music);
+  if (seconds <= 0) {
+    log::error("AudioClip: " + path.string() + " holds no sound");
+    return std::nullopt;
+  }
+  return seconds;
+}
+
 std::optional<std::vector<std::uint8_t>> decodeSoundFile(const std::filesystem::path& path) {
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (file == nullptr) {

@@ -16,6 +16,11 @@ namespace platform {
 // How our synthesizers hand over mono samples.
 enum class MonoFormat { Int16, Float32 };
 
+// The length in seconds of a WAV or OGG file, from its header, without decoding it; nothing
+// (and one log line naming the file) when it cannot be opened or is no sound the mixer knows.
+// The mixer must be open.
+std::optional<double> probeSoundFile(const std::filesystem::path& path);
+
 // A WAV or OGG file decoded by the mixer into the clips' format; nothing (and one log line
 // naming the file) when it cannot be opened or decoded. The mixer must be open.
 std::optional<std::vector<std::uint8_t>> decodeSoundFile(const std::filesystem::path& path);

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <zlib.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -11,56 +13,31 @@
 namespace platform {
 namespace {
 
+// Pictures are written for speed: the end picture is taken while the level plays on, and
+// level 1 costs a tenth of the default level for files a little larger.
+constexpr int kPngCompressionLevel = Z_BEST_SPEED;
+constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+void putBigEndian(std::vector<uint8_t>& bytes, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    bytes.push_back(static_cast<uint8_t>(value >> shift));
+  }
+}
+
+// A chunk: its length, type and data, and the CRC of type and data.
+void putChunk(std::vector<uint8_t>& png, const char (&type)[5], std::span<const uint8_t> data) {
+  putBigEndian(png, static_cast<uint32_t>(data.size()));
+  const size_t typeAt = png.size();
+  png.insert(png.end(), type, type + 4);
+  png.insert(png.end(), data.begin(), data.end());
+  uLong crc = crc32(0, png.data() + typeAt, static_cast<uInt>(png.size() - typeAt));
+  putBigEndian(png, static_cast<uint32_t>(crc));
+}
+
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// SDL has no growing memory stream; the encoder writes through this one.
-struct ByteSink {
-  std::vector<uint8_t> bytes;
-  size_t position = 0;
-};
-
-ByteSink& sinkOf(SDL_RWops* stream) {
-  return *static_cast<ByteSink*>(stream->hidden.unknown.data1);
-}
-
-Sint64 sinkSize(SDL_RWops* stream) {
-  return static_cast<Sint64>(sinkOf(stream).bytes.size());
-}
-
-Sint64 sinkSeek(SDL_RWops* stream, Sint64 offset, int whence) {
-  ByteSink& sink = sinkOf(stream);
-  Sint64 base = whence == RW_SEEK_SET   ? 0
-                : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.position)
-                                        : static_cast<Sint64>(sink.bytes.size());
-  if (base + offset < 0) {
-    return SDL_SetError("seek before the start");
-  }
-  sink.position = static_cast<size_t>(base + offset);
-  return static_cast<Sint64>(sink.position);
-}
-
-size_t sinkRead(SDL_RWops*, void*, size_t, size_t) {
-  return 0;
-}
-
-size_t sinkWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-  ByteSink& sink = sinkOf(stream);
-  size_t length = size * count;
-  if (sink.bytes.size() < sink.position + length) {
-    sink.bytes.resize(sink.position + length);
-  }
-  std::memcpy(sink.bytes.data() + sink.position, data, length);
-  sink.position += length;
-  return count;
-}
-
-int sinkClose(SDL_RWops* stream) {
-  SDL_FreeRW(stream);
-  return 0;
-}
 
 // Copies any surface into an Image, converting to RGBA8.
 std::optional<Image> imageFromSurface(SDL_Surface* loaded) {
@@ -92,31 +69,31 @@ void setError(std::string* error, std::string message) {
 }  // namespace
 
 std::vector<std::uint8_t> writePngBytes(const Image& image) {
-  // The encoder only reads the pixels; SDL's signature is not const.
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()),
-                                                        image.width, image.height, 32,
-                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32));
-  SDL_RWops* stream = SDL_AllocRW();
-  if (!surface || !stream) {
-    log::error(std::string("PNG encoding failed: ") + SDL_GetError());
-    if (stream) {
-      SDL_FreeRW(stream);
-    }
+  // Every row starts with its filter byte (none): the pixels go in as they are.
+  const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+  std::vector<uint8_t> rows((rowBytes + 1) * static_cast<size_t>(image.height));
+  for (size_t y = 0; y < static_cast<size_t>(image.height); ++y) {
+    std::memcpy(rows.data() + y * (rowBytes + 1) + 1, image.pixels.data() + y * rowBytes, rowBytes);
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
+                kPngCompressionLevel) != Z_OK) {
+    log::error("PNG encoding failed: zlib could not compress the pixels");
     return {};
   }
-  ByteSink sink;
-  stream->type = SDL_RWOPS_UNKNOWN;
-  stream->size = sinkSize;
-  stream->seek = sinkSeek;
-  stream->read = sinkRead;
-  stream->write = sinkWrite;
-  stream->close = sinkClose;
-  stream->hidden.unknown.data1 = &sink;
-  if (IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
-    log::error(std::string("PNG encoding failed: ") + IMG_GetError());
-    return {};
-  }
-  return std::move(sink.bytes);
+  packed.resize(packedSize);
+
+  std::vector<uint8_t> png(kSignature.begin(), kSignature.end());
+  std::vector<uint8_t> header;
+  putBigEndian(header, static_cast<uint32_t>(image.width));
+  putBigEndian(header, static_cast<uint32_t>(image.height));
+  // 8 bits a channel, RGBA, deflate, no filter choice, not interlaced.
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  putChunk(png, "IHDR", header);
+  putChunk(png, "IDAT", packed);
+  putChunk(png, "IEND", {});
+  return png;
 }
 
 std::optional<Image> readPngBytes(std::span<const std::uint8_t> bytes) {

@@ -15,7 +15,8 @@
 
 namespace platform {
 
-// PNG bytes of a well-formed, non-empty image by SDL_image; empty (logged) when it fails.
+// PNG bytes of a well-formed, non-empty image, deflated by zlib at its fastest level; empty
+// (logged) when it fails.
 std::vector<std::uint8_t> writePngBytes(const Image& image);
 // The picture in bytes that start with the PNG signature; nullopt when SDL_image cannot read it.
 std::optional<Image> readPngBytes(std::span<const std::uint8_t> bytes);
