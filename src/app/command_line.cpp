@@ -123,7 +123,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const std::string& value = arguments[++i];
     if (!option->second(value, options)) {
-      return {std::nullopt, "bad value '" + value + "' for " + argument + " (see --help)"};
+      const std::string expected =
+          argument == "--size"
+              ? "WxH, each side from 1 to " + std::to_string(platform::bounds::kMaxWindowSide)
+              : "see --help";
+      return {std::nullopt, "bad value '" + value + "' for " + argument + " (" + expected + ")"};
     }
   }
   if (options.autoplay && !options.level) {
