@@ -240,8 +240,10 @@ TEST(RendererTest, DrawsWithImpossibleNumbersAreSkipped) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   HeadlessScene scene;
+  // 50 units at 48 pixels a unit: five times the target's longer side, which the backend
+  // would paint (allocating by its size) over the whole picture.
   SpriteRenderer& huge = addSprite(scene.world(), solidSprite(100, 100, kRed), {});
-  huge.transform().setLocalScale({1e6f, 1e6f, 1});
+  huge.transform().setLocalScale({50, 50, 1});
   Mesh mesh;
   mesh.vertices = {{{0, 0}, kBlue}, {{kNaN, 0}, kBlue}, {{540, 960}, kBlue}};
   mesh.addTriangle(0, 1, 2);
