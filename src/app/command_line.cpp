@@ -178,7 +178,7 @@ std::string usage() {
   text +=
       "\n--input lines are 'FRAME press|hold|release X Y' or 'FRAME back'. FRAME counts from 1;\n"
       "X Y are pixels of the 1080 x 1920 reference screen, whatever --size is, with the origin\n"
-      "at the bottom left and y up. '#' starts a comment.\n";
+      "at the bottom left and y up, up to a screen past each edge. '#' starts a comment.\n";
   return text;
 }
 
