@@ -1,6 +1,8 @@
 // The play session's own work while a long stroke is drawn and when it is let go: the time
 // GameManager's update takes in one frame, measured between two stopwatch components that
-// update just before and just after it, beside the whole frame around it.
+// update just before and just after it, beside the whole frame around it. Drawing is measured
+// with the world rendered every frame, as in a window, and without a renderer, as a headless
+// run that skips its pictures.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,14 +14,17 @@
 #include "gameplay/qoz_baut_pen.h"
 #include "platform/core/engine.h"
 #include "platform/core/entity.h"
+#include "platform/input/input_system.h"
 #include "platform/input/scripted_pointer.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/standard_systems.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -49,17 +54,24 @@ Vector2 sample(int i) {
   return {140 + static_cast<float>(column) * 20, 1800 - static_cast<float>(row) * 18};
 }
 
-// A session in the level editor's mode (no level, no ink) over a floor, with the standard
-// systems, a small headless display and a scripted finger.
+// A session in the level editor's mode (no level, no ink) over a floor, with a scripted finger
+// and the standard systems: with a small headless display when rendered, else without the
+// renderer.
 class DrawingSession {
  public:
-  DrawingSession() {
+  explicit DrawingSession(bool rendered) {
     auto pointer = std::make_unique<platform::ScriptedPointer>();
     pointer_ = pointer.get();
-    platform::addStandardSystems(
-        engine_,
-        {.input = std::move(pointer),
-         .display = platform::createDisplay({.headless = true, .width = 108, .height = 192})});
+    if (rendered) {
+      platform::addStandardSystems(
+          engine_,
+          {.input = std::move(pointer),
+           .display = platform::createDisplay({.headless = true, .width = 108, .height = 192})});
+    } else {
+      engine_.addSystem(std::make_unique<platform::InputSystem>(std::move(pointer)));
+      engine_.addSystem(std::make_unique<platform::ui::UISystem>());
+      engine_.addSystem(std::make_unique<platform::Physics2D>());
+    }
     platform::World& world = engine_.world();
     world.beginBuild();
     platform::Entity& camera = world.createEntity("Main Camera");
@@ -127,10 +139,11 @@ void report(benchmark::State& state, double updateSeconds, double frameSeconds, 
   }
 }
 
-// One frame of a stroke held on: the stroke has range(0) points and takes one more.
+// One frame of a stroke held on: the stroke has range(0) points and takes one more; rendered
+// when range(1) is 1.
 void drawingFrame(benchmark::State& state) {
   auto points = static_cast<int>(state.range(0));
-  DrawingSession session;
+  DrawingSession session(state.range(1) == 1);
   session.draw(points);
   double update = 0;
   double frame = 0;
@@ -145,13 +158,14 @@ void drawingFrame(benchmark::State& state) {
   report(state, update, frame, kDrawingGoalMs);
 }
 
-// The frame in which a stroke of range(0) points is let go and becomes a body.
+// The frame in which a stroke of range(0) points is let go and becomes a body. Not rendered:
+// drawing the stroke first would take most of the run.
 void releaseFrame(benchmark::State& state) {
   auto points = static_cast<int>(state.range(0));
   double update = 0;
   double frame = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-    DrawingSession session;
+    DrawingSession session(false);
     session.draw(points);
     session.release(points - 1);
     DrawingSession::Timing timing = session.frame();
@@ -165,7 +179,16 @@ void releaseFrame(benchmark::State& state) {
 }  // namespace
 
 // Each drawing frame adds a point, so the stroke grows by the iterations: kept few.
-BENCHMARK(drawingFrame)->Arg(200)->Arg(kLongStroke)->Iterations(100)->UseManualTime();
-BENCHMARK(releaseFrame)->Arg(200)->Arg(kLongStroke)->Iterations(3)->UseManualTime();
+BENCHMARK(drawingFrame)
+    ->ArgsProduct({{200, kLongStroke}, {1, 0}})
+    ->ArgNames({"points", "rendered"})
+    ->Iterations(100)
+    ->UseManualTime();
+BENCHMARK(releaseFrame)
+    ->Arg(200)
+    ->Arg(kLongStroke)
+    ->ArgName("points")
+    ->Iterations(5)
+    ->UseManualTime();
 
 BENCHMARK_MAIN();
