@@ -99,7 +99,6 @@ void PhysicsWorld::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) {
     return;
   }
-  reinsertJoinedProxies();
   std::vector<PhysicsBody*> batched = std::move(batched_);
   batched_.clear();
   for (PhysicsBody* body : batched) {
@@ -144,7 +143,6 @@ size_t PhysicsWorld::releaseAll() {
   }
   bodies_.clear();
   batched_.clear();
-  joined_.clear();
   homeless_.clear();
   recorder_.clear();
   return count;
@@ -197,52 +195,6 @@ void PhysicsWorld::attach(PhysicsBody& body, Collider2D& collider) {
       .collider = &collider, .transform = &collider.transform(), .fixtures = {}, .builtStamp = 0});
   build(body, body.parts.back(), batchDepth_ > 0);
   collider.body_ = &body;
-  if (batchDepth_ > 0) {
-    joined_.emplace_back(&collider);
-  }
-}
-
-// Box2D finds new contacts in an order that follows the history of its broad-phase tree. A
-// collider used to join a line's body only after a static body of its own had put it in the
-// tree; taking each joined fixture out and putting it back, in join order, leaves the tree as
-// that did, so that recorded solutions replay bit for bit. Each removal scans Box2D's move
-// buffer, which makes this quadratic in the number of fixtures.
-void PhysicsWorld::reinsertJoinedProxies() {
-  std::vector<Ref<Collider2D>> joined = std::move(joined_);
-  joined_.clear();
-  // Box2D offers its broad phase read-only; its own fixtures change it exactly so.
-  auto& broadPhase = const_cast<b2ContactManager&>(world_.GetContactManager()).m_broadPhase;
-  struct ProxyFinder {
-    const b2BroadPhase& broadPhase;
-    const b2Fixture* fixture;
-    int32 child;
-    b2FixtureProxy* found = nullptr;
-    bool QueryCallback(int32 proxyId) {
-      auto* proxy = static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-      if (proxy->fixture == fixture && proxy->childIndex == child) {
-        found = proxy;
-      }
-      return found == nullptr;
-    }
-  };
-  for (const Ref<Collider2D>& ref : joined) {
-    Collider2D* collider = ref.get();
-    ColliderPart* part =
-        collider && collider->body_ ? collider->body_->findPart(*collider) : nullptr;
-    if (!part) {
-      continue;  // gone again before the batch ended
-    }
-    for (b2Fixture* fixture : part->fixtures) {
-      for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-        ProxyFinder finder{.broadPhase = broadPhase, .fixture = fixture, .child = child};
-        broadPhase.Query(&finder, fixture->GetAABB(child));
-        if (finder.found) {
-          broadPhase.DestroyProxy(finder.found->proxyId);
-          finder.found->proxyId = broadPhase.CreateProxy(finder.found->aabb, finder.found);
-        }
-      }
-    }
-  }
 }
 
 void PhysicsWorld::settleMass(PhysicsBody& body) {

@@ -64,7 +64,6 @@ class PhysicsWorld {
   void attach(PhysicsBody& body, Collider2D& collider);
   // Sets the body's mass now, or at the batch's end while a batch is open.
   void settleMass(PhysicsBody& body);
-  void reinsertJoinedProxies();
   void detach(PhysicsBody& body, Collider2D& collider);
   // With `deferMass`, Box2D leaves the body's mass alone (see ShapeBuilder).
   void build(PhysicsBody& body, ColliderPart& part, bool deferMass = false);
@@ -84,8 +83,6 @@ class PhysicsWorld {
   int batchDepth_ = 0;
   // Bodies whose mass waits for the batch's end, in the order they were joined.
   std::vector<PhysicsBody*> batched_;
-  // Colliders that joined a body in the batch, in order.
-  std::vector<Ref<Collider2D>> joined_;
 };
 
 }  // namespace platform
