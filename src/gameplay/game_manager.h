@@ -120,9 +120,10 @@ class GameManager : public platform::Component {
 
   // Drawing (game_manager_drawing.cpp).
   void HandlePointer();
-  void BeginStroke();
-  void CreateLine();
-  void DrawingLines();
+  // `at`: the pointer's world point this frame.
+  void BeginStroke(platform::Vector2 at);
+  void CreateLine(platform::Vector2 at);
+  void DrawingLines(platform::Vector2 at);
   void FinishLine();
   // A hint shows only until the player starts to draw.
   void HideHint();

@@ -1,5 +1,7 @@
 // The session's per-frame input: a stroke drains the ink and grows a line; a finished line
 // falls, and with it the pieces held still until then.
+#include <optional>
+
 #include "gameplay/game_manager.h"
 #include "gameplay/level_pieces.h"
 #include "gameplay/qoz_baut_pen.h"
@@ -16,9 +18,13 @@ using platform::Input;
 
 namespace {
 
-platform::Vector2 pointerInWorld() {
+// Through the main camera; nothing without one.
+std::optional<platform::Vector2> pointerInWorld() {
   const platform::Camera* camera = platform::Camera::main();
-  return camera ? camera->screenToWorld(Input::pointerPosition()).xy() : platform::Vector2{};
+  if (!camera) {
+    return std::nullopt;
+  }
+  return camera->screenToWorld(Input::pointerPosition()).xy();
 }
 
 }  // namespace
@@ -31,25 +37,28 @@ void GameManager::HandlePointer() {
   if (gameOver || win) {
     return;
   }
+  // Once a frame: every segment drawn makes the next camera lookup search the whole world.
+  std::optional<platform::Vector2> pointer = pointerInWorld();
+  platform::Vector2 at = pointer.value_or(platform::Vector2{});
   bool drawing = !stopHolding && allowDrawing;
   if (Input::pointerPressed()) {
-    BeginStroke();
+    BeginStroke(at);
   } else if (Input::pointerHeld() && drawing) {
     if (mode == Mode::LevelEditorMode) {
-      DrawingLines();
+      DrawingLines(at);
     } else if (ink_ && ink_->InkTank() > 0) {
       ink_->SetInkTank(ink_->InkTank() - platform::Time::deltaTime());
-      DrawingLines();
+      DrawingLines(at);
     }
   } else if (Input::pointerReleased() && drawing) {
     FinishLine();
   }
   if (MyPen) {
-    MyPen->MovingPen(Input::pointerHeld() && !stopHolding && allowDrawing, lineColor);
+    MyPen->MovingPen(Input::pointerHeld() && !stopHolding && allowDrawing, lineColor, pointer);
   }
 }
 
-void GameManager::BeginStroke() {
+void GameManager::BeginStroke(platform::Vector2 at) {
   if (platform::ui::Selection::any()) {
     allowDrawing = false;
     return;
@@ -59,17 +68,17 @@ void GameManager::BeginStroke() {
     HideHint();
   }
   stopHolding = false;
-  CreateLine();
+  CreateLine(at);
 }
 
-void GameManager::CreateLine() {
+void GameManager::CreateLine(platform::Vector2 at) {
   stroke_.def().color = lineColor;
   stroke_.def().material = lineMaterial;
-  stroke_.Begin(world(), pointerInWorld());
+  stroke_.Begin(world(), at);
 }
 
-void GameManager::DrawingLines() {
-  if (stroke_.Extend(pointerInWorld()) == StrokeBuilder::Extended::Blocked) {
+void GameManager::DrawingLines(platform::Vector2 at) {
+  if (stroke_.Extend(at) == StrokeBuilder::Extended::Blocked) {
     FinishLine();
     stopHolding = true;
   }

@@ -2,8 +2,6 @@
 
 #include "platform/core/entity.h"
 #include "platform/core/transform.h"
-#include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 
 void Qoz_BAUT_Pen::start() {
@@ -18,9 +16,10 @@ void Qoz_BAUT_Pen::start() {
   }
 }
 
-void Qoz_BAUT_Pen::MovingPen(bool move, platform::Color pen_color) {
-  if (const platform::Camera* camera = platform::Camera::main()) {
-    transform().setPosition(camera->screenToWorld(platform::Input::pointerPosition()));
+void Qoz_BAUT_Pen::MovingPen(bool move, platform::Color pen_color,
+                             std::optional<platform::Vector2> pointer) {
+  if (pointer) {
+    transform().setPosition({pointer->x, pointer->y, 0});
   }
   if (pen != nullptr) {
     pen->entity().setActive(move);

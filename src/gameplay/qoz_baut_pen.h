@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -11,7 +13,8 @@ class SpriteRenderer;
 // The picture is a child entity with a sprite renderer.
 class Qoz_BAUT_Pen : public platform::Component {
  public:
-  void MovingPen(bool move, platform::Color pen_color);
+  // Puts the pen at the pointer's world point (where it was, without one), shown while `move`.
+  void MovingPen(bool move, platform::Color pen_color, std::optional<platform::Vector2> pointer);
 
  private:
   void start() override;

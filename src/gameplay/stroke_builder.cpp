@@ -1,7 +1,9 @@
 #include "gameplay/stroke_builder.h"
 
-#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -46,6 +48,7 @@ void StrokeBuilder::Begin(platform::World& world, Vector2 at) {
   line_ = &line;
   renderer_ = &renderer;
   points_.clear();
+  pointSet_.clear();
   lastSegment_ = nullptr;
 }
 
@@ -54,7 +57,7 @@ StrokeBuilder::Extended StrokeBuilder::Extend(Vector2 at) {
     return Extended::Skipped;
   }
   Vector2 p = inSpaceOf(line_->transform(), at);
-  if (std::find(points_.begin(), points_.end(), p) != points_.end() ||
+  if (pointSet_.contains(p) ||
       (!points_.empty() && Length(points_.back(), p) < def_.minSegmentLength)) {
     return Extended::Skipped;
   }
@@ -82,12 +85,15 @@ platform::Entity* StrokeBuilder::Finish() {
       world_->destroy(*finished);
       finished = nullptr;
     } else {
+      // The body first, so that each box joins it straight away, and all in one batch, so that
+      // its mass is summed once rather than once per box.
+      platform::Physics2D::ColliderBatch batch;
+      finished->addComponent<platform::Rigidbody2D>().setUseAutoMass(true);
       for (size_t i = 0; i < line.childCount(); ++i) {
         if (auto* collider = line.child(i).entity().getComponent<platform::BoxCollider2D>()) {
           collider->setEnabled(true);
         }
       }
-      finished->addComponent<platform::Rigidbody2D>().setUseAutoMass(true);
     }
   }
   line_ = nullptr;
@@ -101,14 +107,21 @@ float StrokeBuilder::Length(Vector2 from, Vector2 to) const {
   return def_.hypotLength ? std::hypot(to.x - from.x, to.y - from.y) : Vector2::distance(from, to);
 }
 
+size_t StrokeBuilder::PointHash::operator()(Vector2 point) const {
+  auto bits = [](float value) { return std::bit_cast<uint32_t>(value + 0.0f); };
+  return std::hash<uint64_t>{}(uint64_t{bits(point.x)} << 32 | bits(point.y));
+}
+
 void StrokeBuilder::AddPoint(Vector2 point) {
   points_.push_back(point);
+  pointSet_.insert(point);
   int last = static_cast<int>(points_.size()) - 1;
   renderer_->setPositionCount(last + 1);
   renderer_->setPosition(last, {point.x, point.y, 0});
 }
 
 void StrokeBuilder::RemoveLastPoint() {
+  pointSet_.erase(points_.back());
   points_.pop_back();
   renderer_->setPositionCount(static_cast<int>(points_.size()));
 }

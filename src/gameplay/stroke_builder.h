@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -81,11 +83,18 @@ class StrokeBuilder {
   platform::Entity& AddSegment(platform::Vector2 from, platform::Vector2 to);
   bool SegmentIsBlocked(platform::Vector2 from, platform::Vector2 to) const;
 
+  // Hashes a point as == compares it: -0 as 0.
+  struct PointHash {
+    size_t operator()(platform::Vector2 point) const;
+  };
+
   Def def_;
   platform::World* world_ = nullptr;
   platform::Ref<platform::Entity> line_;
   platform::LineRenderer* renderer_ = nullptr;
   std::vector<platform::Vector2> points_;
+  // The same points, to find a sample already on the line at once.
+  std::unordered_set<platform::Vector2, PointHash> pointSet_;
   platform::Ref<platform::Entity> lastSegment_;
 };
 

@@ -17,14 +17,17 @@ Vector2 pointerInWorld() {
 }  // namespace
 
 void SandboxPen::update() {
-  if (platform::Input::pointerPressed()) {
-    Vector2 at = pointerInWorld();
+  bool pressed = platform::Input::pointerPressed();
+  bool held = platform::Input::pointerHeld();
+  // Once a frame: every segment drawn makes the next camera lookup search the whole world.
+  Vector2 at = pressed || held ? pointerInWorld() : Vector2{};
+  if (pressed) {
     stroke_.Begin(world(), at);
     // Unlike the game's, the sandbox's line starts at the press itself.
     stroke_.Extend(at);
   }
-  if (platform::Input::pointerHeld() && stroke_.line()) {
-    stroke_.Extend(pointerInWorld());
+  if (held && stroke_.line()) {
+    stroke_.Extend(at);
   }
   if (platform::Input::pointerReleased() && stroke_.line() && stroke_.Finish() != nullptr) {
     ++linesDrawn_;

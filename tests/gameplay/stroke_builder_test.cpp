@@ -65,7 +65,33 @@ TEST_F(StrokeBuilderTest, TheDefaultsKeepWorldPointsAndBoxesThatWaitForTheFinish
   ASSERT_EQ(builder.Finish(), &line);
   EXPECT_TRUE(boxes(line)[1]->enabled());
   EXPECT_TRUE(line.getComponent<platform::Rigidbody2D>()->useAutoMass());
+  EXPECT_NEAR(line.getComponent<platform::Rigidbody2D>()->mass(), 2 * 0.1f, 1e-6f)
+      << "both boxes weigh in";
   EXPECT_FALSE(builder.line());
+}
+
+TEST_F(StrokeBuilderTest, ASampleAlreadyOnTheLineIsSkippedWhereverOnTheLineItIs) {
+  struct Case {
+    const char* name;
+    std::vector<Vector2> samples;
+    std::vector<Extended> results;
+  };
+  const Case cases[] = {
+      {"back to the first point",
+       {{-2, 2}, {-1, 2}, {-1, 3}, {-2, 2}},
+       {Extended::Added, Extended::Added, Extended::Added, Extended::Skipped}},
+      {"minus zero is zero",
+       {{0, 2}, {-1, 2}, {-0.0f, 2}},
+       {Extended::Added, Extended::Added, Extended::Skipped}},
+      {"a new stroke forgets the last one's points",
+       {{-1, 3}, {-2, 2}},
+       {Extended::Added, Extended::Added}},
+  };
+  StrokeBuilder builder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(stroke(builder, c.samples), c.results);
+  }
 }
 
 // The sandbox pen's settings, each seen on its own.
@@ -95,6 +121,9 @@ TEST_F(StrokeBuilderTest, ASegmentIntoASolidIsTakenBackUnlessTheLineIgnoresSolid
     EXPECT_EQ(results.back(), stopAtSolids ? Extended::Blocked : Extended::Added);
     EXPECT_EQ(builder.points().size(), stopAtSolids ? 2u : 3u);
     EXPECT_EQ(boxes(*builder.line()).size(), stopAtSolids ? 1u : 2u);
+    if (stopAtSolids) {
+      EXPECT_EQ(builder.Extend({1.5f, 0}), Extended::Blocked) << "the point taken back is gone";
+    }
     EXPECT_NE(builder.Finish(), nullptr);
   }
 }

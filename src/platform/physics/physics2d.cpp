@@ -58,6 +58,18 @@ Collider2D* Physics2D::overlapPointCurrent(Vector2 point) {
   return physics ? physics->overlapPoint(point) : nullptr;
 }
 
+Physics2D::ColliderBatch::ColliderBatch() : physics_(current()) {
+  if (physics_) {
+    physics_->world_->beginBatch();
+  }
+}
+
+Physics2D::ColliderBatch::~ColliderBatch() {
+  if (physics_) {
+    physics_->world_->endBatch();
+  }
+}
+
 void Physics2D::syncTransforms() {
   world_->rehomeColliders();
   world_->syncTransforms();

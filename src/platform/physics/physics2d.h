@@ -57,6 +57,21 @@ class Physics2D final : public FrameSystem {
                                                     float distance);
   static Collider2D* overlapPointCurrent(Vector2 point);
 
+  // While one lives, in the running engine's physics, colliders joining a body (a collider
+  // enabled, a Rigidbody2D added over colliders) do not make Box2D sum the body's mass again
+  // each: every body they joined gets its mass once, when the last batch ends. For many
+  // colliders at once, such as a finished stroke's boxes; masses read meanwhile are stale.
+  class ColliderBatch {
+   public:
+    ColliderBatch();
+    ~ColliderBatch();
+    ColliderBatch(const ColliderBatch&) = delete;
+    ColliderBatch& operator=(const ColliderBatch&) = delete;
+
+   private:
+    Physics2D* physics_;
+  };
+
   // Moves bodies to transforms that game code changed; each step does this first.
   void syncTransforms();
   size_t bodyCount() const;

@@ -7,6 +7,8 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,6 +65,10 @@ struct PhysicsBody {
   float syncedAngle = 0;  // degrees, unwrapped as Box2D keeps it
   Vector3 builtScale{1, 1, 1};
   float shapeMass = 0;  // the colliders' area x density
+  // Where its world keeps it, so that it leaves that list at once.
+  std::list<std::unique_ptr<PhysicsBody>>::iterator place;
+  // Shapes joined it in a collider batch: its mass waits for the batch's end.
+  bool massPending = false;
 
   ColliderPart* findPart(const Collider2D& collider);
   // Sets the body's mass from its fixtures and its Rigidbody2D's mass settings.

@@ -1,6 +1,7 @@
 #include "platform/physics/box2d/physics_world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/entity.h"
 #include "platform/physics/box2d/shape_builder.h"
@@ -47,7 +48,7 @@ void PhysicsWorld::addRigidbody(Rigidbody2D& rigidbody) {
       attach(body, *collider);
     }
   }
-  body.applyMass();
+  settleMass(body);
 }
 
 void PhysicsWorld::removeRigidbody(Rigidbody2D& rigidbody) {
@@ -73,7 +74,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
     body = &createBody(collider.entity(), nullptr);
   }
   attach(*body, collider);
-  body->applyMass();
+  settleMass(*body);
 }
 
 void PhysicsWorld::removeCollider(Collider2D& collider) {
@@ -93,6 +94,20 @@ void PhysicsWorld::rebuildCollider(Collider2D& collider) {
   destroyFixtures(body, part);
   build(body, part);
   body.applyMass();
+}
+
+void PhysicsWorld::endBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) {
+    return;
+  }
+  std::vector<PhysicsBody*> batched = std::move(batched_);
+  batched_.clear();
+  for (PhysicsBody* body : batched) {
+    body->massPending = false;
+    // The one reset that the fixtures joining without it left out.
+    body->body->ResetMassData();
+    body->applyMass();
+  }
 }
 
 void PhysicsWorld::rehomeColliders() {
@@ -128,6 +143,7 @@ size_t PhysicsWorld::releaseAll() {
     }
   }
   bodies_.clear();
+  batched_.clear();
   homeless_.clear();
   recorder_.clear();
   return count;
@@ -152,12 +168,16 @@ PhysicsBody& PhysicsWorld::createBody(Entity& entity, Rigidbody2D* rigidbody) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
   body.body = world_.CreateBody(&def);
   bodies_.push_back(std::move(record));
+  body.place = std::prev(bodies_.end());
   return body;
 }
 
 void PhysicsWorld::destroyBody(PhysicsBody& body) {
+  if (body.massPending) {
+    std::erase(batched_, &body);
+  }
   world_.DestroyBody(body.body);
-  std::erase_if(bodies_, [&](const auto& record) { return record.get() == &body; });
+  bodies_.erase(body.place);
 }
 
 PhysicsBody* PhysicsWorld::nearestBody(const Collider2D& collider) const {
@@ -176,8 +196,17 @@ PhysicsBody* PhysicsWorld::nearestBody(const Collider2D& collider) const {
 void PhysicsWorld::attach(PhysicsBody& body, Collider2D& collider) {
   body.parts.push_back(ColliderPart{
       .collider = &collider, .transform = &collider.transform(), .fixtures = {}, .builtStamp = 0});
-  build(body, body.parts.back());
+  build(body, body.parts.back(), batchDepth_ > 0);
   collider.body_ = &body;
+}
+
+void PhysicsWorld::settleMass(PhysicsBody& body) {
+  if (batchDepth_ == 0) {
+    body.applyMass();
+  } else if (!body.massPending) {
+    body.massPending = true;
+    batched_.push_back(&body);
+  }
 }
 
 void PhysicsWorld::detach(PhysicsBody& body, Collider2D& collider) {
@@ -186,9 +215,9 @@ void PhysicsWorld::detach(PhysicsBody& body, Collider2D& collider) {
   collider.body_ = nullptr;
 }
 
-void PhysicsWorld::build(PhysicsBody& body, ColliderPart& part) {
+void PhysicsWorld::build(PhysicsBody& body, ColliderPart& part, bool deferMass) {
   const Transform& bodyTransform = body.entity->transform();
-  ShapeBuilder shapes(*body.body, bodyTransform, *part.collider);
+  ShapeBuilder shapes(*body.body, bodyTransform, *part.collider, deferMass);
   part.collider->buildShapes(shapes);
   part.fixtures = shapes.takeFixtures();
   part.builtStamp = stampBelow(*part.transform, bodyTransform).value_or(0);

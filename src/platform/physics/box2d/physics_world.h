@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,12 @@ class PhysicsWorld {
   void removeCollider(Collider2D& collider);
   void rebuildCollider(Collider2D& collider);
 
+  // Between these, colliders joining a body (a collider enabled, or a Rigidbody2D gathering
+  // the colliders below it) leave its mass alone; when the outermost batch ends, each body
+  // they joined gets its mass once. Batches nest.
+  void beginBatch() { ++batchDepth_; }
+  void endBatch();
+
   // The parts of one fixed step, in order.
   void rehomeColliders();
   void syncTransforms();
@@ -55,19 +62,27 @@ class PhysicsWorld {
   void destroyBody(PhysicsBody& body);
   PhysicsBody* nearestBody(const Collider2D& collider) const;
   void attach(PhysicsBody& body, Collider2D& collider);
+  // Sets the body's mass now, or at the batch's end while a batch is open.
+  void settleMass(PhysicsBody& body);
   void detach(PhysicsBody& body, Collider2D& collider);
-  void build(PhysicsBody& body, ColliderPart& part);
+  // With `deferMass`, Box2D leaves the body's mass alone (see ShapeBuilder).
+  void build(PhysicsBody& body, ColliderPart& part, bool deferMass = false);
   void destroyFixtures(PhysicsBody& body, ColliderPart& part);
   void teleportIfMoved(PhysicsBody& body);
 
   b2World world_;
   ContactRecorder recorder_;
-  std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+  // In creation order; a list, so that a body leaves it in constant time and the rest keep
+  // their order.
+  std::list<std::unique_ptr<PhysicsBody>> bodies_;
   // Colliders whose Rigidbody2D went away; they find a new body before the next step.
   std::vector<Ref<Collider2D>> homeless_;
   uint64_t nextSerial_ = 1;
   // Rises whenever a body or collider leaves: then contacts noted before may name the dead.
   uint64_t removals_ = 0;
+  int batchDepth_ = 0;
+  // Bodies whose mass waits for the batch's end, in the order they were joined.
+  std::vector<PhysicsBody*> batched_;
 };
 
 }  // namespace platform

@@ -60,8 +60,9 @@ bool isConvex(std::span<const Vector2> points) {
 
 }  // namespace
 
-ShapeBuilder::ShapeBuilder(b2Body& body, const Transform& bodyTransform, const Collider2D& collider)
-    : body_(body), collider_(collider) {
+ShapeBuilder::ShapeBuilder(b2Body& body, const Transform& bodyTransform, const Collider2D& collider,
+                           bool deferMass)
+    : body_(body), collider_(collider), deferMass_(deferMass) {
   const Transform& own = collider.transform();
   Vector3 scale = own.lossyScale();
   scale_ = {scale.x, scale.y};
@@ -175,14 +176,21 @@ bool ShapeBuilder::placeable(Vector2 bodyPoint, float extent) const {
 }
 
 void ShapeBuilder::attach(const b2Shape& shape) {
+  // Box2D resets the body's mass whenever a fixture with a density joins it; a fixture made
+  // without one and given it after joins without.
+  bool defer = deferMass_ && collider_.density() > 0;
   b2FixtureDef def;
   def.shape = &shape;
-  def.density = collider_.density();
+  def.density = defer ? 0.0f : collider_.density();
   def.friction = collider_.friction();
   def.restitution = collider_.bounciness();
   def.isSensor = collider_.isTrigger();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
-  fixtures_.push_back(body_.CreateFixture(&def));
+  b2Fixture* fixture = body_.CreateFixture(&def);
+  if (defer) {
+    fixture->SetDensity(collider_.density());
+  }
+  fixtures_.push_back(fixture);
 }
 
 void ShapeBuilder::refuse(std::string_view why) const {

@@ -20,9 +20,12 @@ class Transform;
 // Turns a collider's shapes, given in its entity's local space, into fixtures of a body:
 // scaled by the entity's lossy scale and placed by its pose relative to the body entity.
 // Shapes too small, malformed, not finite or too far out for Box2D are refused with a log line.
+// With `deferMass`, Box2D does not sum the body's mass again at each fixture: the caller resets
+// it once, after all.
 class ShapeBuilder {
  public:
-  ShapeBuilder(b2Body& body, const Transform& bodyTransform, const Collider2D& collider);
+  ShapeBuilder(b2Body& body, const Transform& bodyTransform, const Collider2D& collider,
+               bool deferMass = false);
 
   void addBox(Vector2 center, Vector2 size);
   void addCircle(Vector2 center, float radius);
@@ -40,6 +43,7 @@ class ShapeBuilder {
 
   b2Body& body_;
   const Collider2D& collider_;
+  bool deferMass_ = false;
   Vector2 scale_;
   // The collider entity's pose in the body's frame.
   Vector2 position_;
