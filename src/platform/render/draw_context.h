@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -19,6 +20,11 @@ struct SpritePlacement {
   float angleDegrees = 0;  // counter-clockwise, about the pivot
   Color tint;
 };
+
+// What a shape drawn as a mesh holds, one per shape, so that the device may keep the picture of
+// a mesh drawn the same way frame after frame (a line at rest) and let go of it once the shape
+// is gone.
+struct MeshPictureKey {};
 
 // One drawing pass into a render target: the world and the screen overlays draw through it.
 // Positions are in the units of the current view; everything but clear() is clipped to the
@@ -43,10 +49,14 @@ class DrawContext {
 
   // The whole target, bars included.
   void clear(Color color);
+  // The target outside the picture: the bars, if any.
+  void fillBars(Color color);
+  // Left undone when the first thing drawn next is an opaque picture that hides it all.
   void fillPicture(Color color);
   // (x, y) is the bottom-left corner.
   void fillRect(Rect area, Color color);
-  void drawMesh(const Mesh& mesh);
+  // The key, when given, lets the device reuse the picture of a mesh that did not move.
+  void drawMesh(const Mesh& mesh, const std::shared_ptr<const MeshPictureKey>& key = nullptr);
   void drawSprite(const std::shared_ptr<const Sprite>& sprite, const SpritePlacement& placement);
 
   // Limits drawing to `area` (units of the current view, bottom-left corner) within the clip in
@@ -57,6 +67,8 @@ class DrawContext {
  private:
   // The backend would take an empty clip for no clip at all, so nothing is drawn through one.
   bool drawable() const { return active_ && clips_.back().width > 0 && clips_.back().height > 0; }
+  // Does the picture's fill, if it is still to be done.
+  void fillPending();
 
   std::unique_ptr<DrawPass> pass_;
   bool active_;  // false when the target could not be made: every draw is skipped
@@ -65,6 +77,7 @@ class DrawContext {
   Rect picture_;
   View view_;
   std::vector<Rect> clips_;  // target pixels, each inside the one below it
+  std::optional<Color> pendingFill_;
 };
 
 }  // namespace platform

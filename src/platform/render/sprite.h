@@ -30,6 +30,9 @@ class Sprite {
   int height() const { return image_.height; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   Vector2 pivot() const { return pivot_; }
+  // Every pixel fully opaque: the picture hides what lies under it, and is drawn without
+  // blending when untinted.
+  bool opaque() const { return opaque_; }
   // The size at scale 1, in world units.
   Vector2 size() const;
 
@@ -39,6 +42,7 @@ class Sprite {
   Image image_;
   float pixelsPerUnit_;
   Vector2 pivot_;
+  bool opaque_;
 };
 
 }  // namespace platform

@@ -6,43 +6,82 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/draw_context.h"
 #include "platform/render/sprite.h"
 
 namespace platform {
 
-// One SDL renderer (owned by its display) and the sprite textures made on it.
+// One SDL renderer (owned by its display) and the sprite textures made on it. On the software
+// renderer, where every scaled copy and every triangle costs a pass over its pixels, it also
+// keeps sprites scaled to the sizes they are drawn at and the pictures of meshes drawn the same
+// way frame after frame, so that a still frame is mostly plain copies.
 class GraphicsDevice {
  public:
-  explicit GraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit GraphicsDevice(SDL_Renderer* renderer);
   ~GraphicsDevice();
   GraphicsDevice(const GraphicsDevice&) = delete;
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  bool software() const { return software_; }
 
   // The sprite's texture, made on first use; nullptr when it cannot be made (logged once).
   SDL_Texture* textureOf(const std::shared_ptr<const Sprite>& sprite);
-  // Frees the textures of sprites nobody holds any more.
+  // On the software renderer, the sprite's texture scaled to exactly `width` x `height` pixels
+  // (the sprite's own texture at its size), kept while it is drawn at that size; otherwise, and
+  // when the copy cannot be made, the sprite's texture.
+  SDL_Texture* scaledTextureOf(const std::shared_ptr<const Sprite>& sprite, int width, int height);
+  // On the software renderer, draws the triangles from the picture kept for `key` when they are
+  // the same as the last time, making the picture the second time they are; false when the
+  // caller must draw them itself (they moved, their colour varies, another renderer).
+  bool drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                    std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // Frees the textures of sprites and meshes nobody holds any more, and scaled copies not
+  // drawn lately. Called once a frame.
   void releaseUnusedTextures();
   size_t textureCount() const { return textures_.size(); }
+  size_t scaledCopyCount() const;
+  size_t meshPictureCount() const { return meshPictures_.size(); }
 
   // Reused between draws so that meshes cost no allocation once warm.
   std::vector<SDL_Vertex>& vertexBuffer() { return vertices_; }
 
  private:
+  struct Scaled {
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = nullptr;
+    uint64_t lastDrawn = 0;
+  };
   struct Entry {
     std::weak_ptr<const Sprite> sprite;  // tells a freed sprite from a new one at its address
     SDL_Texture* texture = nullptr;
+    std::vector<Scaled> scaled;
+  };
+  struct MeshPicture {
+    std::weak_ptr<const MeshPictureKey> key;
+    std::vector<SDL_Vertex> vertices;  // as last drawn, in target pixels
+    std::vector<int> indices;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area{};  // where the picture goes on the target
   };
 
   SDL_Texture* createTexture(const Sprite& sprite);
+  SDL_Texture* createScaled(SDL_Texture* source, int width, int height) const;
+  bool paintMeshPicture(MeshPicture& picture) const;
+  static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
+  bool software_;
+  uint64_t frame_ = 0;
   std::unordered_map<const Sprite*, Entry> textures_;
+  std::unordered_map<const MeshPictureKey*, MeshPicture> meshPictures_;
   std::vector<SDL_Vertex> vertices_;
 };
 
