@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,8 +24,11 @@ struct SpritePlacement {
 
 // What a shape drawn as a mesh holds, one per shape, so that the device may keep the picture of
 // a mesh drawn the same way frame after frame (a line at rest) and let go of it once the shape
-// is gone.
-struct MeshPictureKey {};
+// is gone. The shape changes the version whenever its triangles land elsewhere: it moved, was
+// made again, or is drawn through another view.
+struct MeshPictureKey {
+  uint64_t version = 0;
+};
 
 // One drawing pass into a render target: the world and the screen overlays draw through it.
 // Positions are in the units of the current view; everything but clear() is clipped to the

@@ -89,26 +89,37 @@ void LineRenderer::draw(DrawContext& context) {
               built_.endWidth == endWidth_ && built_.startColor == startColor_ &&
               built_.endColor == endColor_ && built_.materialColor == material_->color &&
               built_.scale == transform().lossyScale() && built_.pixelSize == pixelSize;
+  Vector2 origin = transform().position().xy();
+  float angleDegrees = transform().angleZ();
+  bool placed = same && context.view() == placedView_ &&
+                (useWorldSpace_ || (origin == placedAt_ && angleDegrees == placedAngle_));
   if (!same) {
     buildMesh(pixelSize);
   }
-  if (useWorldSpace_) {
-    context.drawMesh(localMesh_, pictureKey_);
-    return;
+  if (!placed) {
+    placedAt_ = origin;
+    placedAngle_ = angleDegrees;
+    placedView_ = context.view();
+    ++pictureKey_->version;
+    if (!useWorldSpace_) {
+      placeMesh();
+    }
   }
-  Vector2 origin = transform().position().xy();
-  float angle = transform().angleZ() * kDegToRad;
+  context.drawMesh(useWorldSpace_ ? localMesh_ : mesh_, pictureKey_);
+}
+
+void LineRenderer::placeMesh() {
+  float angle = placedAngle_ * kDegToRad;
   float cosine = std::cos(angle);
   float sine = std::sin(angle);
   mesh_.indices = localMesh_.indices;
   mesh_.vertices.resize(localMesh_.vertices.size());
   for (size_t i = 0; i < localMesh_.vertices.size(); ++i) {
     const MeshVertex& local = localMesh_.vertices[i];
-    mesh_.vertices[i] = {origin + Vector2{local.position.x * cosine - local.position.y * sine,
-                                          local.position.x * sine + local.position.y * cosine},
+    mesh_.vertices[i] = {placedAt_ + Vector2{local.position.x * cosine - local.position.y * sine,
+                                             local.position.x * sine + local.position.y * cosine},
                          local.color};
   }
-  context.drawMesh(mesh_, pictureKey_);
 }
 
 }  // namespace platform

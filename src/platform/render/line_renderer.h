@@ -9,6 +9,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderable.h"
+#include "platform/render/view.h"
 
 namespace platform {
 
@@ -71,6 +72,8 @@ class LineRenderer : public Renderable {
 
   void draw(DrawContext& context) override;
   void buildMesh(float pixelSize);
+  // Turns and moves the line's triangles to where the transform was when last drawn.
+  void placeMesh();
 
   std::vector<Vector3> positions_;
   bool useWorldSpace_ = false;
@@ -82,8 +85,12 @@ class LineRenderer : public Renderable {
   Shape built_;
   bool hasMesh_ = false;
   Mesh localMesh_;  // in the line's frame: unturned, about its position; world units if not
-  Mesh mesh_;       // where it is drawn this frame
-  std::shared_ptr<const MeshPictureKey> pictureKey_ = std::make_shared<MeshPictureKey>();
+  Mesh mesh_;       // where it was drawn last
+  // Where mesh_ was placed: while this stays, the device may draw the line from a picture.
+  Vector2 placedAt_;
+  float placedAngle_ = 0;
+  View placedView_;
+  std::shared_ptr<MeshPictureKey> pictureKey_ = std::make_shared<MeshPictureKey>();
 };
 
 }  // namespace platform

@@ -71,14 +71,17 @@ void DrawPass::fillRect(Rect area, Color color) {
 
 void DrawPass::drawMesh(const Mesh& mesh, const View& view,
                         const std::shared_ptr<const MeshPictureKey>& key) {
+  setBlending(true);
+  if (device_.drawKeptMesh(key)) {
+    return;
+  }
   std::vector<SDL_Vertex>& vertices = device_.vertexBuffer();
   vertices.clear();
   for (const MeshVertex& vertex : mesh.vertices) {
     Vector2 p = view.toPixels(vertex.position);
     vertices.push_back({{p.x, p.y}, toSdl(vertex.color), {0, 0}});
   }
-  setBlending(true);
-  if (device_.drawKeptMesh(key, vertices, mesh.indices)) {
+  if (device_.keepMesh(key, vertices, mesh.indices)) {
     return;
   }
   SDL_RenderGeometry(device_.renderer(), nullptr, vertices.data(),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/core/log.h"
@@ -193,29 +192,35 @@ size_t GraphicsDevice::scaledCopyCount() const {
   return count;
 }
 
-bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key,
-                                  std::span<const SDL_Vertex> vertices,
-                                  std::span<const int> indices) {
+bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key) {
+  if (!software_ || !key) {
+    return false;
+  }
+  auto found = meshPictures_.find(key.get());
+  if (found == meshPictures_.end() || found->second.key.expired() ||
+      found->second.version != key->version || !found->second.texture) {
+    return false;
+  }
+  return SDL_RenderCopy(renderer_, found->second.texture, nullptr, &found->second.area) == 0;
+}
+
+bool GraphicsDevice::keepMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                              std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
   if (!software_ || !key || vertices.empty()) {
     return false;
   }
   auto [found, added] = meshPictures_.try_emplace(key.get());
   MeshPicture& picture = found->second;
-  bool same = !added && !picture.key.expired() && picture.vertices.size() == vertices.size() &&
-              std::memcmp(picture.vertices.data(), vertices.data(), vertices.size_bytes()) == 0 &&
-              std::ranges::equal(picture.indices, indices);
-  if (!same) {
+  if (added || picture.key.expired() || picture.version != key->version) {
     // Moved, changed or new: drawn as triangles until it holds still for a frame.
     if (picture.texture) {
       SDL_DestroyTexture(picture.texture);
-      picture.texture = nullptr;
     }
-    picture.key = key;
-    picture.vertices.assign(vertices.begin(), vertices.end());
-    picture.indices.assign(indices.begin(), indices.end());
+    picture = {key, key->version, true, nullptr, {}};
     return false;
   }
-  if (!picture.texture && !paintMeshPicture(picture)) {
+  if (!picture.paintable || !paintMeshPicture(picture, vertices, indices)) {
+    picture.paintable = false;
     return false;
   }
   return SDL_RenderCopy(renderer_, picture.texture, nullptr, &picture.area) == 0;
@@ -224,13 +229,14 @@ bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& k
 // The triangles blended onto a clear picture of their own colour: laying that picture over the
 // target blends each pixel as the triangles would have, one over the other. A mesh whose colour
 // varies has no such picture.
-bool GraphicsDevice::paintMeshPicture(MeshPicture& picture) const {
-  const SDL_Color colour = picture.vertices.front().color;
-  float left = picture.vertices.front().position.x;
-  float top = picture.vertices.front().position.y;
+bool GraphicsDevice::paintMeshPicture(MeshPicture& picture, std::span<const SDL_Vertex> vertices,
+                                      std::span<const int> indices) const {
+  const SDL_Color colour = vertices.front().color;
+  float left = vertices.front().position.x;
+  float top = vertices.front().position.y;
   float right = left;
   float bottom = top;
-  for (const SDL_Vertex& vertex : picture.vertices) {
+  for (const SDL_Vertex& vertex : vertices) {
     if (vertex.color.r != colour.r || vertex.color.g != colour.g || vertex.color.b != colour.b) {
       return false;
     }
@@ -248,7 +254,7 @@ bool GraphicsDevice::paintMeshPicture(MeshPicture& picture) const {
   if (!texture) {
     return false;
   }
-  std::vector<SDL_Vertex> shifted = picture.vertices;
+  std::vector<SDL_Vertex> shifted(vertices.begin(), vertices.end());
   for (SDL_Vertex& vertex : shifted) {
     vertex.position.x -= static_cast<float>(area.x);
     vertex.position.y -= static_cast<float>(area.y);
@@ -261,7 +267,7 @@ bool GraphicsDevice::paintMeshPicture(MeshPicture& picture) const {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     painted =
         SDL_RenderGeometry(renderer_, nullptr, shifted.data(), static_cast<int>(shifted.size()),
-                           picture.indices.data(), static_cast<int>(picture.indices.size())) == 0;
+                           indices.data(), static_cast<int>(indices.size())) == 0;
   }
   if (!painted) {
     SDL_DestroyTexture(texture);

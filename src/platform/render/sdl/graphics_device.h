@@ -37,11 +37,14 @@ class GraphicsDevice {
   // (the sprite's own texture at its size), kept while it is drawn at that size; otherwise, and
   // when the copy cannot be made, the sprite's texture.
   SDL_Texture* scaledTextureOf(const std::shared_ptr<const Sprite>& sprite, int width, int height);
-  // On the software renderer, draws the triangles from the picture kept for `key` when they are
-  // the same as the last time, making the picture the second time they are; false when the
-  // caller must draw them itself (they moved, their colour varies, another renderer).
-  bool drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key,
-                    std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // On the software renderer, draws the picture kept for `key` at its version; false when there
+  // is none.
+  bool drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key);
+  // Notes the triangles drawn for `key`. The second frame at one version, it paints them into a
+  // picture and draws that: true, the caller has nothing left to draw. False when the caller
+  // must draw them itself (they moved, their colour varies, another renderer).
+  bool keepMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   // Frees the textures of sprites and meshes nobody holds any more, and scaled copies not
   // drawn lately. Called once a frame.
   void releaseUnusedTextures();
@@ -66,15 +69,16 @@ class GraphicsDevice {
   };
   struct MeshPicture {
     std::weak_ptr<const MeshPictureKey> key;
-    std::vector<SDL_Vertex> vertices;  // as last drawn, in target pixels
-    std::vector<int> indices;
+    uint64_t version = 0;
+    bool paintable = true;  // false once its colour was found to vary
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // where the picture goes on the target
   };
 
   SDL_Texture* createTexture(const Sprite& sprite);
   SDL_Texture* createScaled(SDL_Texture* source, int width, int height) const;
-  bool paintMeshPicture(MeshPicture& picture) const;
+  bool paintMeshPicture(MeshPicture& picture, std::span<const SDL_Vertex> vertices,
+                        std::span<const int> indices) const;
   static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
