@@ -192,6 +192,11 @@ size_t GraphicsDevice::scaledCopyCount() const {
   return count;
 }
 
+size_t GraphicsDevice::meshPictureCount() const {
+  return static_cast<size_t>(std::ranges::count_if(
+      meshPictures_, [](const auto& item) { return item.second.texture != nullptr; }));
+}
+
 bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key) {
   if (!software_ || !key) {
     return false;

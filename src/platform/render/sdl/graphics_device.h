@@ -50,7 +50,7 @@ class GraphicsDevice {
   void releaseUnusedTextures();
   size_t textureCount() const { return textures_.size(); }
   size_t scaledCopyCount() const;
-  size_t meshPictureCount() const { return meshPictures_.size(); }
+  size_t meshPictureCount() const;
 
   // Reused between draws so that meshes cost no allocation once warm.
   std::vector<SDL_Vertex>& vertexBuffer() { return vertices_; }

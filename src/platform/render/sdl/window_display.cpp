@@ -35,9 +35,12 @@ std::unique_ptr<WindowDisplay> WindowDisplay::create(const DisplayOptions& optio
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return result;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kAccelerated);
+  SDL_Renderer* renderer =
+      options.softwareRenderer ? nullptr : SDL_CreateRenderer(window, -1, kAccelerated);
   if (!renderer) {
-    log::info(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    if (!options.softwareRenderer) {
+      log::info(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    }
     renderer = SDL_CreateRenderer(window, -1, kSoftware);
   }
   if (!renderer) {
@@ -73,9 +76,15 @@ int WindowDisplay::outputHeight() const {
 
 void WindowDisplay::present(const RenderTarget& frame) {
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The frame is made at the window's size and hides it all; only a frame of another size (the
+  // window was just resized) or none leaves something to clear.
+  bool covers = frame.valid() && frame.width() == outputWidth() && frame.height() == outputHeight();
+  if (!covers) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   if (frame.valid()) {
+    SDL_SetTextureBlendMode(frame.texture().texture(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame.texture().texture(), nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_);
