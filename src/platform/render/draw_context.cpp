@@ -126,7 +126,16 @@ void DrawContext::drawMesh(const Mesh& mesh, const std::shared_ptr<const MeshPic
     return;
   }
   fillPending();
-  pass_->drawMesh(mesh, view_, key);
+  pass_->drawMesh(mesh, view_, key, nullptr);
+}
+
+void DrawContext::drawMesh(const Mesh& placed, const TurnedMesh& turned,
+                           const std::shared_ptr<const MeshPictureKey>& key) {
+  if (!drawable() || placed.indices.empty()) {
+    return;
+  }
+  fillPending();
+  pass_->drawMesh(placed, view_, key, &turned);
 }
 
 void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,

@@ -24,10 +24,20 @@ struct SpritePlacement {
 
 // What a shape drawn as a mesh holds, one per shape, so that the device may keep the picture of
 // a mesh drawn the same way frame after frame (a line at rest) and let go of it once the shape
-// is gone. The shape changes the version whenever its triangles land elsewhere: it moved, was
-// made again, or is drawn through another view.
+// is gone. The shape changes `version` whenever its triangles land elsewhere (it moved, was
+// made again, or is drawn through another view) and `shapeVersion` whenever its triangles in
+// its own frame change (made again, or drawn at another scale).
 struct MeshPictureKey {
   uint64_t version = 0;
+  uint64_t shapeVersion = 0;
+};
+
+// A mesh made in its own frame, drawn turned by `angleDegrees` (counter-clockwise) about
+// `origin`, where it lands in the view's units.
+struct TurnedMesh {
+  const Mesh& local;
+  Vector2 origin;
+  float angleDegrees = 0;
 };
 
 // One drawing pass into a render target: the world and the screen overlays draw through it.
@@ -61,6 +71,9 @@ class DrawContext {
   void fillRect(Rect area, Color color);
   // The key, when given, lets the device reuse the picture of a mesh that did not move.
   void drawMesh(const Mesh& mesh, const std::shared_ptr<const MeshPictureKey>& key = nullptr);
+  // `placed` is `turned` where it lands: the device may draw the one or the other.
+  void drawMesh(const Mesh& placed, const TurnedMesh& turned,
+                const std::shared_ptr<const MeshPictureKey>& key);
   void drawSprite(const std::shared_ptr<const Sprite>& sprite, const SpritePlacement& placement);
 
   // Limits drawing to `area` (units of the current view, bottom-left corner) within the clip in

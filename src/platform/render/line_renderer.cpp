@@ -95,6 +95,7 @@ void LineRenderer::draw(DrawContext& context) {
                 (useWorldSpace_ || (origin == placedAt_ && angleDegrees == placedAngle_));
   if (!same) {
     buildMesh(pixelSize);
+    ++pictureKey_->shapeVersion;
   }
   if (!placed) {
     placedAt_ = origin;
@@ -105,7 +106,11 @@ void LineRenderer::draw(DrawContext& context) {
       placeMesh();
     }
   }
-  context.drawMesh(useWorldSpace_ ? localMesh_ : mesh_, pictureKey_);
+  if (useWorldSpace_) {
+    context.drawMesh(localMesh_, pictureKey_);
+    return;
+  }
+  context.drawMesh(mesh_, {localMesh_, placedAt_, placedAngle_}, pictureKey_);
 }
 
 void LineRenderer::placeMesh() {

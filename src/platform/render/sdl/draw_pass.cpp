@@ -70,7 +70,8 @@ void DrawPass::fillRect(Rect area, Color color) {
 }
 
 void DrawPass::drawMesh(const Mesh& mesh, const View& view,
-                        const std::shared_ptr<const MeshPictureKey>& key) {
+                        const std::shared_ptr<const MeshPictureKey>& key,
+                        const TurnedMesh* turned) {
   setBlending(true);
   if (device_.drawKeptMesh(key)) {
     return;
@@ -84,9 +85,34 @@ void DrawPass::drawMesh(const Mesh& mesh, const View& view,
   if (device_.keepMesh(key, vertices, mesh.indices)) {
     return;
   }
+  if (turned && drawTurned(*turned, view, key)) {
+    return;
+  }
   SDL_RenderGeometry(device_.renderer(), nullptr, vertices.data(),
                      static_cast<int>(vertices.size()), mesh.indices.data(),
                      static_cast<int>(mesh.indices.size()));
+}
+
+bool DrawPass::drawTurned(const TurnedMesh& turned, const View& view,
+                          const std::shared_ptr<const MeshPictureKey>& key) {
+  Vector2 at = view.toPixels(turned.origin);
+  SDL_FPoint origin{at.x, at.y};
+  // The backend turns clockwise on a y-down target.
+  double clockwise = -turned.angleDegrees;
+  GraphicsDevice::Turned drawn = device_.drawTurnedMesh(key, origin, clockwise);
+  if (drawn == GraphicsDevice::Turned::NeedsPicture) {
+    std::vector<SDL_Vertex> local;
+    local.reserve(turned.local.vertices.size());
+    for (const MeshVertex& vertex : turned.local.vertices) {
+      local.push_back(
+          {{vertex.position.x * view.pixelsPerUnit, -vertex.position.y * view.pixelsPerUnit},
+           toSdl(vertex.color),
+           {0, 0}});
+    }
+    device_.paintTurnableMesh(key, local, turned.local.indices);
+    drawn = device_.drawTurnedMesh(key, origin, clockwise);
+  }
+  return drawn == GraphicsDevice::Turned::Drawn;
 }
 
 void DrawPass::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area, Vector2 centre,

@@ -35,9 +35,10 @@ class DrawPass {
   // All of the clip.
   void fillClip(Color color);
   void fillRect(Rect area, Color color);
-  // With a key, a mesh drawn the same way as the frame before may come from a kept picture.
+  // With a key, a mesh drawn the same way as the frame before may come from a kept picture, and
+  // one that moved from a picture of `turned`, when given.
   void drawMesh(const Mesh& mesh, const View& view,
-                const std::shared_ptr<const MeshPictureKey>& key);
+                const std::shared_ptr<const MeshPictureKey>& key, const TurnedMesh* turned);
   // `centre` is the turning point from the rectangle's top left; the angle turns clockwise on
   // the y-down target.
   void drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area, Vector2 centre,
@@ -45,6 +46,8 @@ class DrawPass {
 
  private:
   void setBlending(bool blend);
+  bool drawTurned(const TurnedMesh& turned, const View& view,
+                  const std::shared_ptr<const MeshPictureKey>& key);
 
   GraphicsDevice& device_;
   Rect clip_;

@@ -81,9 +81,8 @@ GraphicsDevice::~GraphicsDevice() {
     destroy(entry);
   }
   for (auto& [key, picture] : meshPictures_) {
-    if (picture.texture) {
-      SDL_DestroyTexture(picture.texture);
-    }
+    picture.still.destroy();
+    picture.turnable.destroy();
   }
 }
 
@@ -194,48 +193,103 @@ size_t GraphicsDevice::scaledCopyCount() const {
 
 size_t GraphicsDevice::meshPictureCount() const {
   return static_cast<size_t>(std::ranges::count_if(
-      meshPictures_, [](const auto& item) { return item.second.texture != nullptr; }));
+      meshPictures_, [](const auto& item) { return item.second.still.texture != nullptr; }));
+}
+
+GraphicsDevice::MeshPicture* GraphicsDevice::keptPicture(
+    const std::shared_ptr<const MeshPictureKey>& key) {
+  if (!software_ || !key) {
+    return nullptr;
+  }
+  auto [found, added] = meshPictures_.try_emplace(key.get());
+  MeshPicture& picture = found->second;
+  if (added || picture.key.expired()) {
+    // New, or a new shape where a freed one was.
+    picture.still.destroy();
+    picture.turnable.destroy();
+    picture = {};
+    picture.key = key;
+    picture.version = key->version - 1;
+    picture.shapeVersion = key->shapeVersion - 1;
+  }
+  return &picture;
 }
 
 bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key) {
-  if (!software_ || !key) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture || picture->version != key->version || !picture->still.texture) {
     return false;
   }
-  auto found = meshPictures_.find(key.get());
-  if (found == meshPictures_.end() || found->second.key.expired() ||
-      found->second.version != key->version || !found->second.texture) {
-    return false;
-  }
-  return SDL_RenderCopy(renderer_, found->second.texture, nullptr, &found->second.area) == 0;
+  return SDL_RenderCopy(renderer_, picture->still.texture, nullptr, &picture->still.area) == 0;
 }
 
 bool GraphicsDevice::keepMesh(const std::shared_ptr<const MeshPictureKey>& key,
                               std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-  if (!software_ || !key || vertices.empty()) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture || vertices.empty()) {
     return false;
   }
-  auto [found, added] = meshPictures_.try_emplace(key.get());
-  MeshPicture& picture = found->second;
-  if (added || picture.key.expired() || picture.version != key->version) {
-    // Moved, changed or new: drawn as triangles until it holds still for a frame.
-    if (picture.texture) {
-      SDL_DestroyTexture(picture.texture);
-    }
-    picture = {key, key->version, true, nullptr, {}};
+  if (picture->version != key->version) {
+    // Moved or changed: not drawn from a still picture until it holds still for a frame.
+    picture->still.destroy();
+    picture->version = key->version;
     return false;
   }
-  if (!picture.paintable || !paintMeshPicture(picture, vertices, indices)) {
-    picture.paintable = false;
+  if (!picture->paintable || !(picture->still = paint(vertices, indices)).texture) {
+    picture->paintable = false;
     return false;
   }
-  return SDL_RenderCopy(renderer_, picture.texture, nullptr, &picture.area) == 0;
+  return SDL_RenderCopy(renderer_, picture->still.texture, nullptr, &picture->still.area) == 0;
+}
+
+GraphicsDevice::Turned GraphicsDevice::drawTurnedMesh(
+    const std::shared_ptr<const MeshPictureKey>& key, SDL_FPoint origin, double clockwiseDegrees) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture) {
+    return Turned::No;
+  }
+  if (picture->shapeVersion != key->shapeVersion) {
+    // A new shape: its own picture is made once it has been the same for a frame.
+    picture->turnable.destroy();
+    picture->shapeVersion = key->shapeVersion;
+    return Turned::No;
+  }
+  if (!picture->turnable.texture) {
+    return picture->paintable ? Turned::NeedsPicture : Turned::No;
+  }
+  const SDL_Rect& area = picture->turnable.area;
+  SDL_FRect rect{origin.x + static_cast<float>(area.x), origin.y + static_cast<float>(area.y),
+                 static_cast<float>(area.w), static_cast<float>(area.h)};
+  SDL_FPoint turn{-static_cast<float>(area.x), -static_cast<float>(area.y)};
+  return SDL_RenderCopyExF(renderer_, picture->turnable.texture, nullptr, &rect, clockwiseDegrees,
+                           &turn, SDL_FLIP_NONE) == 0
+             ? Turned::Drawn
+             : Turned::No;
+}
+
+void GraphicsDevice::paintTurnableMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                                       std::span<const SDL_Vertex> vertices,
+                                       std::span<const int> indices) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture || vertices.empty()) {
+    return;
+  }
+  picture->turnable = paint(vertices, indices);
+  picture->paintable = picture->turnable.texture != nullptr;
+}
+
+void GraphicsDevice::Painted::destroy() {
+  if (texture) {
+    SDL_DestroyTexture(texture);
+  }
+  texture = nullptr;
 }
 
 // The triangles blended onto a clear picture of their own colour: laying that picture over the
 // target blends each pixel as the triangles would have, one over the other. A mesh whose colour
 // varies has no such picture.
-bool GraphicsDevice::paintMeshPicture(MeshPicture& picture, std::span<const SDL_Vertex> vertices,
-                                      std::span<const int> indices) const {
+GraphicsDevice::Painted GraphicsDevice::paint(std::span<const SDL_Vertex> vertices,
+                                              std::span<const int> indices) const {
   const SDL_Color colour = vertices.front().color;
   float left = vertices.front().position.x;
   float top = vertices.front().position.y;
@@ -243,7 +297,7 @@ bool GraphicsDevice::paintMeshPicture(MeshPicture& picture, std::span<const SDL_
   float bottom = top;
   for (const SDL_Vertex& vertex : vertices) {
     if (vertex.color.r != colour.r || vertex.color.g != colour.g || vertex.color.b != colour.b) {
-      return false;
+      return {};
     }
     left = std::min(left, vertex.position.x);
     top = std::min(top, vertex.position.y);
@@ -257,7 +311,7 @@ bool GraphicsDevice::paintMeshPicture(MeshPicture& picture, std::span<const SDL_
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, area.w, area.h);
   if (!texture) {
-    return false;
+    return {};
   }
   std::vector<SDL_Vertex> shifted(vertices.begin(), vertices.end());
   for (SDL_Vertex& vertex : shifted) {
@@ -276,12 +330,12 @@ bool GraphicsDevice::paintMeshPicture(MeshPicture& picture, std::span<const SDL_
   }
   if (!painted) {
     SDL_DestroyTexture(texture);
-    return false;
+    return {};
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  picture.texture = texture;
-  picture.area = area;
-  return true;
+  // Smooth when turned.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return {texture, area};
 }
 
 void GraphicsDevice::releaseUnusedTextures() {
@@ -301,16 +355,16 @@ void GraphicsDevice::releaseUnusedTextures() {
     });
     ++it;
   }
-  std::erase_if(meshPictures_, [](const auto& item) {
-    const MeshPicture& picture = item.second;
+  for (auto it = meshPictures_.begin(); it != meshPictures_.end();) {
+    MeshPicture& picture = it->second;
     if (!picture.key.expired()) {
-      return false;
+      ++it;
+      continue;
     }
-    if (picture.texture) {
-      SDL_DestroyTexture(picture.texture);
-    }
-    return true;
-  });
+    picture.still.destroy();
+    picture.turnable.destroy();
+    it = meshPictures_.erase(it);
+  }
   ++frame_;
 }
 

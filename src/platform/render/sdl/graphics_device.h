@@ -45,6 +45,19 @@ class GraphicsDevice {
   // must draw them itself (they moved, their colour varies, another renderer).
   bool keepMesh(const std::shared_ptr<const MeshPictureKey>& key,
                 std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+  // A shape that moves is drawn, on the software renderer, from a picture of its triangles in
+  // its own frame (unturned, its origin at pixel 0, 0), turned clockwise about `origin`.
+  enum class Turned {
+    Drawn,
+    NeedsPicture,  // the shape has held for a frame: give its triangles to paintTurnableMesh
+    No,            // the caller draws the triangles itself
+  };
+  Turned drawTurnedMesh(const std::shared_ptr<const MeshPictureKey>& key, SDL_FPoint origin,
+                        double clockwiseDegrees);
+  void paintTurnableMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                         std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
   // Frees the textures of sprites and meshes nobody holds any more, and scaled copies not
   // drawn lately. Called once a frame.
   void releaseUnusedTextures();
@@ -67,18 +80,25 @@ class GraphicsDevice {
     SDL_Texture* texture = nullptr;
     std::vector<Scaled> scaled;
   };
+  struct Painted {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area{};  // where the picture goes, in the pixels of the triangles
+    void destroy();
+  };
   struct MeshPicture {
     std::weak_ptr<const MeshPictureKey> key;
-    uint64_t version = 0;
-    bool paintable = true;  // false once its colour was found to vary
-    SDL_Texture* texture = nullptr;
-    SDL_Rect area{};  // where the picture goes on the target
+    uint64_t version = 0;       // the key's, last drawn
+    uint64_t shapeVersion = 0;  // the same
+    bool paintable = true;      // false once its colour was found to vary
+    Painted still;              // where it was drawn at `version`
+    Painted turnable;           // the shape at `shapeVersion`, in its own frame
   };
 
   SDL_Texture* createTexture(const Sprite& sprite);
   SDL_Texture* createScaled(SDL_Texture* source, int width, int height) const;
-  bool paintMeshPicture(MeshPicture& picture, std::span<const SDL_Vertex> vertices,
-                        std::span<const int> indices) const;
+  // The kept pictures of `key`, made on first use; nullptr off the software renderer.
+  MeshPicture* keptPicture(const std::shared_ptr<const MeshPictureKey>& key);
+  Painted paint(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
   static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;

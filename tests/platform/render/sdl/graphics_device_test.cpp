@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "../headless_scene.h"
 #include "platform/render/line_renderer.h"
@@ -89,14 +91,58 @@ TEST(GraphicsDeviceTest, AStillLineLooksTheSameFromItsKeptPicture) {
     EXPECT_EQ(scene.renderer().device().meshPictureCount(), c.pictures);
 
     line.transform().setPosition(second);
-    EXPECT_EQ(largestDifference(scene.frame(), atSecond), 0);
-    scene.frame();
+    scene.engine().runFrames(2);
     EXPECT_LE(largestDifference(scene.frame(), atSecond), c.tolerance);
 
     // Destroyed at the end of the next frame, let go of at the end of the one after.
     scene.world().destroy(line.entity());
     scene.engine().runFrames(2);
     EXPECT_EQ(scene.renderer().device().meshPictureCount(), 0u);
+  }
+}
+
+// How many pixels of `frame` are dark with ink where `expected` is not, or the other way round,
+// against how many are dark in `expected`.
+double misplacedInkShare(const Image& frame, const Image& expected) {
+  int inked = 0;
+  int misplaced = 0;
+  for (size_t i = 0; i < frame.pixels.size(); i += 4) {
+    bool inkHere = frame.pixels[i] < 128;
+    bool inkThere = expected.pixels[i] < 128;
+    inked += inkThere ? 1 : 0;
+    misplaced += inkHere != inkThere ? 1 : 0;
+  }
+  return inked > 0 ? static_cast<double>(misplaced) / inked : 1.0;
+}
+
+// A line that moves and turns is drawn from a picture of its own frame, turned and placed: it
+// must land where its triangles would, give or take a pixel at the edges.
+TEST(GraphicsDeviceTest, AMovingLineIsDrawnWhereItsTrianglesWouldBe) {
+  constexpr Color kInk{0.1f, 0.1f, 0.4f, 1};
+  auto placement = [](int frame) {
+    return std::pair{Vector3{-0.5f + 0.11f * static_cast<float>(frame),
+                             1 - 0.23f * static_cast<float>(frame), 0},
+                     20 + 13.0f * static_cast<float>(frame)};
+  };
+  std::vector<Image> expected;
+  for (int frame = 0; frame < 6; ++frame) {
+    HeadlessScene alone;
+    LineRenderer& line = addWave(alone.world(), placement(frame).first, kInk, kInk);
+    line.transform().setAngleZ(placement(frame).second);
+    expected.push_back(alone.frame());
+  }
+  HeadlessScene scene;
+  LineRenderer& line = addWave(scene.world(), placement(0).first, kInk, kInk);
+  for (int frame = 0; frame < 6; ++frame) {
+    line.transform().setPosition(placement(frame).first);
+    line.transform().setAngleZ(placement(frame).second);
+    Image drawn = scene.frame();
+    EXPECT_LT(misplacedInkShare(drawn, expected[static_cast<size_t>(frame)]), 0.15)
+        << "frame " << frame;
+    if (frame > 0) {
+      EXPECT_GT(misplacedInkShare(drawn, expected[static_cast<size_t>(frame) - 1]), 0.5)
+          << "frame " << frame;
+    }
   }
 }
 
