@@ -1,6 +1,6 @@
 // A whole frame of the play scene drawn by the software renderer, headless: the phone-sized
-// screen with thirty finished lines on it, and a plain level at half that size. Each prints its
-// goal beside the time it takes.
+// screen with thirty finished lines on it, a plain level at half that size, and the phone-sized
+// screen with one long line turning. The first two print their goal beside the time they take.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -28,7 +28,11 @@ using platform::Vector2;
 constexpr int kLevel = 3;
 constexpr int kLines = 30;
 constexpr int kPointsPerLine = 40;
+constexpr int kLongLinePoints = 200;
+constexpr float kTurnDegreesPerSecond = 90;
 constexpr int kWarmFrames = 3;
+
+enum class Lines { None, ThirtyStill, OneTurning };
 
 // A data folder of the run's own, gone afterwards.
 class ScratchFolder {
@@ -80,7 +84,29 @@ void addFinishedLines(platform::World& world) {
   }
 }
 
-void gameFrame(benchmark::State& state, int width, int height, bool withLines, double goalMs) {
+// One long zigzag turning about its start for as long as the benchmark runs: moved every frame.
+void addTurningLine(platform::World& world) {
+  auto* session = world.findObjectOfType<Inkworks::GameManager>();
+  Inkworks::StrokeBuilder builder({.width = Inkworks::GameManager::kLineWidth,
+                                   .color = session->lineColor,
+                                   .material = session->lineMaterial,
+                                   .sortingOrder = Inkworks::GameManager::kLineSortingOrder,
+                                   .stopAtSolids = false});
+  builder.Begin(world, {-2, 0});
+  for (int point = 1; point < kLongLinePoints; ++point) {
+    float along = static_cast<float>(point) * 0.02f;
+    builder.Extend({-2 + along, 0.6f * std::sin(along * 3)});
+  }
+  platform::Entity* finished = builder.Finish();
+  if (finished == nullptr) {
+    std::abort();
+  }
+  auto* body = finished->getComponent<platform::Rigidbody2D>();
+  body->setBodyType(platform::BodyType::Kinematic);
+  body->setAngularVelocity(kTurnDegreesPerSecond);
+}
+
+void gameFrame(benchmark::State& state, int width, int height, Lines lines, double goalMs) {
   ScratchFolder data;
   platform::Storage storage(data.path(), std::filesystem::path(INKWORKS_SOURCE_DIR) / "assets");
   platform::AudioDevice audio(platform::AudioDevice::Output::Silent);
@@ -95,22 +121,29 @@ void gameFrame(benchmark::State& state, int width, int height, bool withLines, d
     return;
   }
   engine.runFrames(kWarmFrames);
-  if (withLines) {
+  if (lines == Lines::ThirtyStill) {
     addFinishedLines(engine.world());
-    engine.runFrames(kWarmFrames);
+  } else if (lines == Lines::OneTurning) {
+    addTurningLine(engine.world());
   }
+  engine.runFrames(kWarmFrames);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     engine.runFrame();
   }
-  state.counters["goal_ms"] = goalMs;
-  state.SetLabel("goal: under " + std::to_string(goalMs).substr(0, 3) + " ms a frame");
+  if (goalMs > 0) {
+    state.counters["goal_ms"] = goalMs;
+    state.SetLabel("goal: under " + std::to_string(goalMs).substr(0, 3) + " ms a frame");
+  }
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(gameFrame, phone_with_30_lines, 1080, 1920, true, 4.0)
+BENCHMARK_CAPTURE(gameFrame, phone_with_30_lines, 1080, 1920, Lines::ThirtyStill, 4.0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(gameFrame, half_size_plain_level, 540, 960, false, 1.5)
+BENCHMARK_CAPTURE(gameFrame, half_size_plain_level, 540, 960, Lines::None, 1.5)
+    ->Unit(benchmark::kMillisecond);
+// No goal: how a moving line costs against a still one.
+BENCHMARK_CAPTURE(gameFrame, phone_with_a_turning_200_point_line, 1080, 1920, Lines::OneTurning, 0)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

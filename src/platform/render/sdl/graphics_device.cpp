@@ -69,6 +69,10 @@ Image withEdgeColoursSpread(const Image& image) {
   return spread;
 }
 
+Uint32 formatFor(const Sprite& sprite) {
+  return sprite.opaque() ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -116,15 +120,19 @@ SDL_Texture* GraphicsDevice::createTexture(const Sprite& sprite) {
   if (image.empty()) {
     return nullptr;
   }
-  // The targets' own channel order, so that SDL copies and blends them on its fast paths.
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  // The targets' own channel order, so that SDL copies and blends them on its fast paths; an
+  // opaque picture in the targets' very format, copied as plain memory. (Streaming, because
+  // SDL's software renderer run-length encodes static textures without alpha, and then decodes
+  // them at every copy.)
+  Uint32 format = formatFor(sprite);
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer_, format, sprite.opaque() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+      image.width, image.height);
   Image uploaded = withEdgeColoursSpread(image);
   std::vector<uint8_t> converted(uploaded.pixels.size());
   if (!texture ||
       SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, uploaded.pixels.data(),
-                        image.width * 4, SDL_PIXELFORMAT_ARGB8888, converted.data(),
-                        image.width * 4) != 0 ||
+                        image.width * 4, format, converted.data(), image.width * 4) != 0 ||
       SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4) != 0) {
     log::error("A " + std::to_string(image.width) + "x" + std::to_string(image.height) +
                " sprite has no texture: " + SDL_GetError());
@@ -153,7 +161,7 @@ SDL_Texture* GraphicsDevice::scaledTextureOf(const std::shared_ptr<const Sprite>
       return copy.texture;
     }
   }
-  SDL_Texture* scaled = createScaled(texture, width, height);
+  SDL_Texture* scaled = createScaled(texture, formatFor(*sprite), width, height);
   if (!scaled) {
     return texture;
   }
@@ -163,9 +171,10 @@ SDL_Texture* GraphicsDevice::scaledTextureOf(const std::shared_ptr<const Sprite>
 
 // The same stretch SDL's software renderer does for every scaled copy, done once: drawn 1:1
 // afterwards, the copy gives the pixels the scaled draw would.
-SDL_Texture* GraphicsDevice::createScaled(SDL_Texture* source, int width, int height) const {
-  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, width, height);
+SDL_Texture* GraphicsDevice::createScaled(SDL_Texture* source, Uint32 format, int width,
+                                          int height) const {
+  SDL_Texture* scaled =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!scaled) {
     return nullptr;
   }

@@ -95,7 +95,7 @@ class GraphicsDevice {
   };
 
   SDL_Texture* createTexture(const Sprite& sprite);
-  SDL_Texture* createScaled(SDL_Texture* source, int width, int height) const;
+  SDL_Texture* createScaled(SDL_Texture* source, Uint32 format, int width, int height) const;
   // The kept pictures of `key`, made on first use; nullptr off the software renderer.
   MeshPicture* keptPicture(const std::shared_ptr<const MeshPictureKey>& key);
   Painted paint(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
