@@ -76,16 +76,17 @@ void DrawPass::drawMesh(const Mesh& mesh, const View& view,
   if (device_.drawKeptMesh(key)) {
     return;
   }
+  bool still = device_.notePlacement(key);
+  if (!still && turned && drawTurned(*turned, view, key)) {
+    return;
+  }
   std::vector<SDL_Vertex>& vertices = device_.vertexBuffer();
   vertices.clear();
   for (const MeshVertex& vertex : mesh.vertices) {
     Vector2 p = view.toPixels(vertex.position);
     vertices.push_back({{p.x, p.y}, toSdl(vertex.color), {0, 0}});
   }
-  if (device_.keepMesh(key, vertices, mesh.indices)) {
-    return;
-  }
-  if (turned && drawTurned(*turned, view, key)) {
+  if (still && device_.paintStillMesh(key, vertices, mesh.indices)) {
     return;
   }
   SDL_RenderGeometry(device_.renderer(), nullptr, vertices.data(),

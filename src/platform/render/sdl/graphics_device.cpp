@@ -232,19 +232,29 @@ bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& k
   return SDL_RenderCopy(renderer_, picture->still.texture, nullptr, &picture->still.area) == 0;
 }
 
-bool GraphicsDevice::keepMesh(const std::shared_ptr<const MeshPictureKey>& key,
-                              std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+bool GraphicsDevice::notePlacement(const std::shared_ptr<const MeshPictureKey>& key) {
   MeshPicture* picture = keptPicture(key);
-  if (!picture || vertices.empty()) {
+  if (!picture) {
     return false;
   }
-  if (picture->version != key->version) {
-    // Moved or changed: not drawn from a still picture until it holds still for a frame.
-    picture->still.destroy();
-    picture->version = key->version;
+  if (picture->version == key->version) {
+    return true;
+  }
+  // Moved or changed: not drawn from a still picture until it holds still for a frame.
+  picture->still.destroy();
+  picture->version = key->version;
+  return false;
+}
+
+bool GraphicsDevice::paintStillMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                                    std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture || vertices.empty() || !picture->paintable) {
     return false;
   }
-  if (!picture->paintable || !(picture->still = paint(vertices, indices)).texture) {
+  picture->still = paint(vertices, indices);
+  if (!picture->still.texture) {
     picture->paintable = false;
     return false;
   }

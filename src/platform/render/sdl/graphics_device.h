@@ -40,11 +40,13 @@ class GraphicsDevice {
   // On the software renderer, draws the picture kept for `key` at its version; false when there
   // is none.
   bool drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key);
-  // Notes the triangles drawn for `key`. The second frame at one version, it paints them into a
-  // picture and draws that: true, the caller has nothing left to draw. False when the caller
-  // must draw them itself (they moved, their colour varies, another renderer).
-  bool keepMesh(const std::shared_ptr<const MeshPictureKey>& key,
-                std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  // Notes where `key`'s triangles are drawn this frame: true when it is where they were the
+  // frame before (on the software renderer), and paintStillMesh may then keep their picture.
+  bool notePlacement(const std::shared_ptr<const MeshPictureKey>& key);
+  // Paints the triangles into the picture kept for `key` and draws that: false when the caller
+  // must draw them itself (their colour varies, the picture cannot be made).
+  bool paintStillMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                      std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
   // A shape that moves is drawn, on the software renderer, from a picture of its triangles in
   // its own frame (unturned, its origin at pixel 0, 0), turned clockwise about `origin`.
