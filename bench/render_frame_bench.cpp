@@ -67,8 +67,10 @@ void addFinishedLines(platform::World& world) {
                                    .sortingOrder = Inkworks::GameManager::kLineSortingOrder,
                                    .stopAtSolids = false});
   for (int line = 0; line < kLines; ++line) {
-    float row = static_cast<float>(line % 10) * 0.85f - 4.0f;
-    float column = static_cast<float>(line / 10) * 1.7f - 2.5f;
+    int rowIndex = line % 10;
+    int columnIndex = line / 10;
+    float row = static_cast<float>(rowIndex) * 0.85f - 4.0f;
+    float column = static_cast<float>(columnIndex) * 1.7f - 2.5f;
     builder.Begin(world, {column, row});
     for (int point = 1; point < kPointsPerLine; ++point) {
       float along = static_cast<float>(point) * 0.035f;
