@@ -221,6 +221,11 @@ GraphicsDevice::MeshPicture* GraphicsDevice::keptPicture(
     picture.version = key->version - 1;
     picture.shapeVersion = key->shapeVersion - 1;
   }
+  if (picture.paintableShape != key->shapeVersion) {
+    // A new shape may have one colour where the old one had several.
+    picture.paintable = true;
+    picture.paintableShape = key->shapeVersion;
+  }
   return &picture;
 }
 

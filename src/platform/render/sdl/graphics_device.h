@@ -89,11 +89,12 @@ class GraphicsDevice {
   };
   struct MeshPicture {
     std::weak_ptr<const MeshPictureKey> key;
-    uint64_t version = 0;       // the key's, last drawn
-    uint64_t shapeVersion = 0;  // the same
-    bool paintable = true;      // false once its colour was found to vary
-    Painted still;              // where it was drawn at `version`
-    Painted turnable;           // the shape at `shapeVersion`, in its own frame
+    uint64_t version = 0;         // the key's, last drawn
+    uint64_t shapeVersion = 0;    // the same
+    bool paintable = true;        // false once its colour was found to vary
+    uint64_t paintableShape = 0;  // the shape `paintable` was found for
+    Painted still;                // where it was drawn at `version`
+    Painted turnable;             // the shape at `shapeVersion`, in its own frame
   };
 
   SDL_Texture* createTexture(const Sprite& sprite);

@@ -101,6 +101,16 @@ TEST(GraphicsDeviceTest, AStillLineLooksTheSameFromItsKeptPicture) {
   }
 }
 
+TEST(GraphicsDeviceTest, ALineThatComesToOneColourGetsItsPicture) {
+  HeadlessScene scene;
+  LineRenderer& line = addWave(scene.world(), {}, {1, 0, 0, 1}, {0, 0, 1, 1});
+  scene.engine().runFrames(3);
+  EXPECT_EQ(scene.renderer().device().meshPictureCount(), 0u);
+  line.setEndColor({1, 0, 0, 1});
+  scene.engine().runFrames(3);
+  EXPECT_EQ(scene.renderer().device().meshPictureCount(), 1u);
+}
+
 // How many pixels of `frame` are dark with ink where `expected` is not, or the other way round,
 // against how many are dark in `expected`.
 double misplacedInkShare(const Image& frame, const Image& expected) {
