@@ -15,13 +15,26 @@ bool everyPixelOpaque(const Image& image) {
   return true;
 }
 
+std::optional<Color> onlyColor(const Image& image) {
+  if (image.empty()) {
+    return std::nullopt;
+  }
+  for (size_t i = 4; i < image.pixels.size(); ++i) {
+    if (image.pixels[i] != image.pixels[i % 4]) {
+      return std::nullopt;
+    }
+  }
+  return image.pixel(0, 0);
+}
+
 }  // namespace
 
 Sprite::Sprite(Image image, float pixelsPerUnit, Vector2 pivot)
     : image_(std::move(image)),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit),
       pivot_(pivot),
-      opaque_(everyPixelOpaque(image_)) {}
+      opaque_(everyPixelOpaque(image_)),
+      solidColor_(onlyColor(image_)) {}
 
 std::shared_ptr<const Sprite> Sprite::fromImage(Image image, float pixelsPerUnit, Vector2 pivot) {
   return std::shared_ptr<const Sprite>(new Sprite(std::move(image), pixelsPerUnit, pivot));

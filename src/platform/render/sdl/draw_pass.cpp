@@ -122,6 +122,11 @@ void DrawPass::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area
   // mirrored goes that way. What is not is drawn from a copy of the size it lands at (SDL
   // truncates the rectangle to whole pixels the same way).
   bool turned = clockwiseDegrees != 0 || flipX || flipY;
+  if (!turned && sprite->solidColor()) {
+    const Color& solid = *sprite->solidColor();
+    fillRect(area, {solid.r * tint.r, solid.g * tint.g, solid.b * tint.b, solid.a * tint.a});
+    return;
+  }
   SDL_Texture* texture = turned ? device_.textureOf(sprite)
                                 : device_.scaledTextureOf(sprite, static_cast<int>(area.width),
                                                           static_cast<int>(area.height));

@@ -17,16 +17,22 @@ namespace platform {
 namespace {
 
 using test::HeadlessScene;
-using test::solidSprite;
+
+// A picture of one colour is drawn as a filled rectangle, without a texture: this one has a
+// corner of another colour.
+std::shared_ptr<const Sprite> texturedSprite(Color color) {
+  Image picture(8, 8, color);
+  picture.setPixel(0, 0, Color{1, 1, 1, 1});
+  return Sprite::fromImage(std::move(picture));
+}
 
 TEST(GraphicsDeviceTest, TexturesOfDroppedSpritesAreFreed) {
   HeadlessScene scene;
   Entity& entity = scene.world().createEntity("sprite");
-  SpriteRenderer& sprite =
-      entity.addComponent<SpriteRenderer>(solidSprite(8, 8, Color{1, 0, 0, 1}));
+  SpriteRenderer& sprite = entity.addComponent<SpriteRenderer>(texturedSprite(Color{1, 0, 0, 1}));
   scene.frame();
   EXPECT_EQ(scene.renderer().device().textureCount(), 1u);
-  sprite.setSprite(solidSprite(8, 8, Color{0, 0, 1, 1}));
+  sprite.setSprite(texturedSprite(Color{0, 0, 1, 1}));
   scene.frame();
   EXPECT_EQ(scene.renderer().device().textureCount(), 1u);
   sprite.setSprite(nullptr);
@@ -159,7 +165,7 @@ TEST(GraphicsDeviceTest, AMovingLineIsDrawnWhereItsTrianglesWouldBe) {
 TEST(GraphicsDeviceTest, ScaledCopiesLastWhileTheirSizeIsDrawn) {
   HeadlessScene scene;
   Entity& entity = scene.world().createEntity("sprite");
-  entity.addComponent<SpriteRenderer>(solidSprite(8, 8, Color{1, 0, 0, 1}));
+  entity.addComponent<SpriteRenderer>(texturedSprite(Color{1, 0, 0, 1}));
   entity.transform().setLocalScale({10, 10, 1});
   scene.frame();
   EXPECT_EQ(scene.renderer().device().scaledCopyCount(), 1u);
