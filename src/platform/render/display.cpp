@@ -1,5 +1,8 @@
 #include "platform/render/display.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/render/sdl/headless_display.h"
 #include "platform/render/sdl/window_display.h"
 
@@ -9,7 +12,10 @@ std::unique_ptr<Display> createDisplay(const DisplayOptions& options, std::strin
   if (options.headless) {
     return HeadlessDisplay::create(options.width, options.height, error);
   }
-  return WindowDisplay::create(options, error);
+  DisplayOptions window = options;
+  const char* software = std::getenv("INKWORKS_SOFTWARE_RENDERER");
+  window.softwareRenderer = options.softwareRenderer || (software && std::string(software) == "1");
+  return WindowDisplay::create(window, error);
 }
 
 }  // namespace platform

@@ -15,6 +15,10 @@ struct DisplayOptions {
   int width = 540;
   int height = 960;
   std::string title = "Inkworks";
+  // A window draws with the machine's accelerated renderer when it has one, else in software;
+  // this (or INKWORKS_SOFTWARE_RENDERER=1 in the environment) asks for software anyway.
+  // Headless always draws in software.
+  bool softwareRenderer = false;
 };
 
 // Where frames go: a window, or memory for tests and tools. The Renderer owns it.

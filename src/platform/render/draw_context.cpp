@@ -1,6 +1,7 @@
 #include "platform/render/draw_context.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/input_bounds.h"
@@ -9,6 +10,23 @@
 #include "platform/render/sdl/draw_pass.h"
 
 namespace platform {
+namespace {
+
+// Whether drawing the sprite there covers every pixel of the clip with its own: then nothing
+// drawn under it shows. The backend puts the rectangle on whole pixels by truncation.
+bool hidesClip(const Sprite& sprite, const SpritePlacement& placement, Rect area, Rect clip) {
+  if (!sprite.opaque() || placement.tint.a < 1 || placement.angleDegrees != 0 ||
+      placement.size.x < 0 || placement.size.y < 0) {
+    return false;
+  }
+  auto left = static_cast<float>(static_cast<int>(area.x));
+  auto top = static_cast<float>(static_cast<int>(area.y));
+  return left <= clip.x && top <= clip.y &&
+         left + static_cast<float>(static_cast<int>(area.width)) >= clip.x + clip.width &&
+         top + static_cast<float>(static_cast<int>(area.height)) >= clip.y + clip.height;
+}
+
+}  // namespace
 
 DrawContext::DrawContext(RenderTarget& target)
     : active_(target.valid()),
@@ -27,6 +45,7 @@ void DrawContext::pushClip(Rect area) {
   if (!active_) {
     return;
   }
+  fillPending();
   // Whole pixels, so that neighbouring clips neither overlap nor leave a gap.
   Vector2 topLeft = view_.toPixels({area.x, area.y + area.height});
   Vector2 bottomRight = view_.toPixels({area.x + area.width, area.y});
@@ -48,12 +67,26 @@ void DrawContext::popClip() {
   pass_->setClip(clips_.back());
 }
 
-DrawContext::~DrawContext() = default;
+DrawContext::~DrawContext() {
+  fillPending();
+}
+
+void DrawContext::fillPending() {
+  if (pendingFill_) {
+    pass_->fillClip(*pendingFill_);
+    pendingFill_.reset();
+  }
+}
 
 bool DrawContext::sane(Vector2 units) const {
   const float limit =
       bounds::kMaxDrawInTargets * static_cast<float>(std::max(width_, height_)) * pixelSize();
   return std::abs(units.x) <= limit && std::abs(units.y) <= limit;  // false for NaN too
+}
+
+bool DrawContext::sane(const Mesh& mesh) const {
+  return std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                     [&](const MeshVertex& vertex) { return sane(vertex.position); });
 }
 
 void DrawContext::clear(Color color) {
@@ -63,30 +96,58 @@ void DrawContext::clear(Color color) {
   pass_->clear(color);
 }
 
+void DrawContext::fillBars(Color color) {
+  if (!active_) {
+    return;
+  }
+  auto w = static_cast<float>(width_);
+  auto h = static_cast<float>(height_);
+  float right = picture_.x + picture_.width;
+  float bottom = picture_.y + picture_.height;
+  const std::array<Rect, 4> bars = {Rect{0, 0, w, picture_.y}, Rect{0, bottom, w, h - bottom},
+                                    Rect{0, picture_.y, picture_.x, picture_.height},
+                                    Rect{right, picture_.y, w - right, picture_.height}};
+  for (const Rect& bar : bars) {
+    if (bar.width > 0 && bar.height > 0) {
+      pass_->fillUnclipped(bar, color);
+    }
+  }
+}
+
 void DrawContext::fillPicture(Color color) {
   if (!drawable()) {
     return;
   }
-  pass_->fillClip(color);
+  fillPending();
+  pendingFill_ = color;
 }
 
 void DrawContext::fillRect(Rect area, Color color) {
   if (!drawable() || !sane({area.x, area.y}) || !sane({area.width, area.height})) {
     return;
   }
+  fillPending();
   Vector2 topLeft = view_.toPixels({area.x, area.y + area.height});
   pass_->fillRect(
       {topLeft.x, topLeft.y, area.width * view_.pixelsPerUnit, area.height * view_.pixelsPerUnit},
       color);
 }
 
-void DrawContext::drawMesh(const Mesh& mesh) {
-  if (!drawable() || mesh.indices.empty() ||
-      !std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
-                   [&](const MeshVertex& vertex) { return sane(vertex.position); })) {
+void DrawContext::drawMesh(const Mesh& mesh, const std::shared_ptr<const MeshPictureKey>& key) {
+  if (!drawable() || mesh.indices.empty() || !sane(mesh)) {
     return;
   }
-  pass_->drawMesh(mesh, view_);
+  fillPending();
+  pass_->drawMesh(mesh, view_, key, nullptr);
+}
+
+void DrawContext::drawMesh(const Mesh& placed, const TurnedMesh& turned,
+                           const std::shared_ptr<const MeshPictureKey>& key) {
+  if (!drawable() || placed.indices.empty() || !sane(placed)) {
+    return;
+  }
+  fillPending();
+  pass_->drawMesh(placed, view_, key, &turned);
 }
 
 void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
@@ -103,9 +164,13 @@ void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
   Vector2 pivot = sprite->pivot();
   Vector2 centre{(flipX ? 1 - pivot.x : pivot.x) * width, (flipY ? pivot.y : 1 - pivot.y) * height};
   Vector2 at = view_.toPixels(placement.position);
+  Rect area{at.x - centre.x, at.y - centre.y, width, height};
+  if (pendingFill_ && !hidesClip(*sprite, placement, area, clips_.back())) {
+    fillPending();
+  }
+  pendingFill_.reset();
   // The backend turns clockwise on a y-down screen.
-  pass_->drawSprite(sprite, {at.x - centre.x, at.y - centre.y, width, height}, centre,
-                    -placement.angleDegrees, flipX, flipY, placement.tint);
+  pass_->drawSprite(sprite, area, centre, -placement.angleDegrees, flipX, flipY, placement.tint);
 }
 
 }  // namespace platform

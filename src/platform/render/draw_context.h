@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -18,6 +20,24 @@ struct SpritePlacement {
   Vector2 size;            // in units; a negative side mirrors the picture about the pivot
   float angleDegrees = 0;  // counter-clockwise, about the pivot
   Color tint;
+};
+
+// What a shape drawn as a mesh holds, one per shape, so that the device may keep the picture of
+// a mesh drawn the same way frame after frame (a line at rest) and let go of it once the shape
+// is gone. The shape changes `version` whenever its triangles land elsewhere (it moved, was
+// made again, or is drawn through another view) and `shapeVersion` whenever its triangles in
+// its own frame change (made again, or drawn at another scale).
+struct MeshPictureKey {
+  uint64_t version = 0;
+  uint64_t shapeVersion = 0;
+};
+
+// A mesh made in its own frame, drawn turned by `angleDegrees` (counter-clockwise) about
+// `origin`, where it lands in the view's units.
+struct TurnedMesh {
+  const Mesh& local;
+  Vector2 origin;
+  float angleDegrees = 0;
 };
 
 // One drawing pass into a render target: the world and the screen overlays draw through it.
@@ -43,10 +63,17 @@ class DrawContext {
 
   // The whole target, bars included.
   void clear(Color color);
+  // The target outside the picture: the bars, if any.
+  void fillBars(Color color);
+  // Left undone when the first thing drawn next is an opaque picture that hides it all.
   void fillPicture(Color color);
   // (x, y) is the bottom-left corner.
   void fillRect(Rect area, Color color);
-  void drawMesh(const Mesh& mesh);
+  // The key, when given, lets the device reuse the picture of a mesh that did not move.
+  void drawMesh(const Mesh& mesh, const std::shared_ptr<const MeshPictureKey>& key = nullptr);
+  // `placed` is `turned` where it lands: the device may draw the one or the other.
+  void drawMesh(const Mesh& placed, const TurnedMesh& turned,
+                const std::shared_ptr<const MeshPictureKey>& key);
   void drawSprite(const std::shared_ptr<const Sprite>& sprite, const SpritePlacement& placement);
 
   // Limits drawing to `area` (units of the current view, bottom-left corner) within the clip in
@@ -60,6 +87,10 @@ class DrawContext {
   // A position or size in view units that is finite and within bounds::kMaxDrawInTargets
   // target sizes: anything else is skipped, as the backend would allocate by it or crash.
   bool sane(Vector2 units) const;
+  // Whether every vertex of the mesh is sane.
+  bool sane(const Mesh& mesh) const;
+  // Does the picture's fill, if it is still to be done.
+  void fillPending();
 
   std::unique_ptr<DrawPass> pass_;
   bool active_;  // false when the target could not be made: every draw is skipped
@@ -68,6 +99,7 @@ class DrawContext {
   Rect picture_;
   View view_;
   std::vector<Rect> clips_;  // target pixels, each inside the one below it
+  std::optional<Color> pendingFill_;
 };
 
 }  // namespace platform

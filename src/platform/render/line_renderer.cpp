@@ -1,5 +1,6 @@
 #include "platform/render/line_renderer.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/entity.h"
@@ -40,35 +41,90 @@ void LineRenderer::setPositions(std::span<const Vector3> positions) {
   positions_.assign(positions.begin(), positions.end());
 }
 
-void LineRenderer::buildStroke() {
-  stroke_.clear();
+void LineRenderer::buildMesh(float pixelSize) {
+  built_ = {positions_,  useWorldSpace_, startWidth_,      endWidth_,
+            startColor_, endColor_,      material_->color, transform().lossyScale(),
+            pixelSize};
+  hasMesh_ = true;
+  // The points as the transform places them now, taken back to the line's unturned frame:
+  // widths stay world units whatever the scale.
+  Vector2 origin = transform().position().xy();
+  float angle = -transform().angleZ() * kDegToRad;
+  float cosine = std::cos(angle);
+  float sine = std::sin(angle);
+  std::vector<StrokePoint> stroke;
+  stroke.reserve(positions_.size());
   float total = 0;
   for (const Vector3& position : positions_) {
-    Vector2 point = useWorldSpace_ ? position.xy() : transform().transformPoint(position).xy();
-    if (!stroke_.empty()) {
-      total += Vector2::distance(stroke_.back().position, point);
+    Vector2 point = position.xy();
+    if (!useWorldSpace_) {
+      Vector2 offset = transform().transformPoint(position).xy() - origin;
+      point = {offset.x * cosine - offset.y * sine, offset.x * sine + offset.y * cosine};
     }
-    stroke_.push_back({point, 0, {}});
+    if (!stroke.empty()) {
+      total += Vector2::distance(stroke.back().position, point);
+    }
+    stroke.push_back({point, 0, {}});
   }
   float along = 0;
-  for (size_t i = 0; i < stroke_.size(); ++i) {
+  for (size_t i = 0; i < stroke.size(); ++i) {
     if (i > 0) {
-      along += Vector2::distance(stroke_[i - 1].position, stroke_[i].position);
+      along += Vector2::distance(stroke[i - 1].position, stroke[i].position);
     }
     // A line of no length still blends, by point.
-    float t = total > 0            ? along / total
-              : stroke_.size() > 1 ? static_cast<float>(i) / static_cast<float>(stroke_.size() - 1)
-                                   : 0.0f;
-    stroke_[i].width = lerp(startWidth_, endWidth_, t);
-    stroke_[i].color = multiply(mix(startColor_, endColor_, t), material_->color);
+    float t = total > 0           ? along / total
+              : stroke.size() > 1 ? static_cast<float>(i) / static_cast<float>(stroke.size() - 1)
+                                  : 0.0f;
+    stroke[i].width = lerp(startWidth_, endWidth_, t);
+    stroke[i].color = multiply(mix(startColor_, endColor_, t), material_->color);
   }
+  localMesh_.clear();
+  appendStroke(localMesh_, stroke, pixelSize);
 }
 
 void LineRenderer::draw(DrawContext& context) {
-  buildStroke();
-  mesh_.clear();
-  appendStroke(mesh_, stroke_, context.pixelSize());
-  context.drawMesh(mesh_);
+  float pixelSize = context.pixelSize();
+  bool same = hasMesh_ && built_.positions == positions_ &&
+              built_.useWorldSpace == useWorldSpace_ && built_.startWidth == startWidth_ &&
+              built_.endWidth == endWidth_ && built_.startColor == startColor_ &&
+              built_.endColor == endColor_ && built_.materialColor == material_->color &&
+              built_.scale == transform().lossyScale() && built_.pixelSize == pixelSize;
+  Vector2 origin = transform().position().xy();
+  float angleDegrees = transform().angleZ();
+  bool placed = same && context.view() == placedView_ &&
+                (useWorldSpace_ || (origin == placedAt_ && angleDegrees == placedAngle_));
+  if (!same) {
+    buildMesh(pixelSize);
+    ++pictureKey_->shapeVersion;
+  }
+  if (!placed) {
+    placedAt_ = origin;
+    placedAngle_ = angleDegrees;
+    placedView_ = context.view();
+    ++pictureKey_->version;
+    if (!useWorldSpace_) {
+      placeMesh();
+    }
+  }
+  if (useWorldSpace_) {
+    context.drawMesh(localMesh_, pictureKey_);
+    return;
+  }
+  context.drawMesh(mesh_, {localMesh_, placedAt_, placedAngle_}, pictureKey_);
+}
+
+void LineRenderer::placeMesh() {
+  float angle = placedAngle_ * kDegToRad;
+  float cosine = std::cos(angle);
+  float sine = std::sin(angle);
+  mesh_.indices = localMesh_.indices;
+  mesh_.vertices.resize(localMesh_.vertices.size());
+  for (size_t i = 0; i < localMesh_.vertices.size(); ++i) {
+    const MeshVertex& local = localMesh_.vertices[i];
+    mesh_.vertices[i] = {placedAt_ + Vector2{local.position.x * cosine - local.position.y * sine,
+                                             local.position.x * sine + local.position.y * cosine},
+                         local.color};
+  }
 }
 
 }  // namespace platform

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/draw_context.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderable.h"
+#include "platform/render/view.h"
 
 namespace platform {
 
@@ -15,7 +17,9 @@ namespace platform {
 // entity's local space unless useWorldSpace; widths (world units, not scaled by the transform)
 // and colours blend from start to end along the line's length. The material's colour multiplies
 // every colour: it is where a pen's colour goes. Each renderer has a material of its own until
-// it is given a shared one.
+// it is given a shared one. The triangles are made once, in the line's own frame, and only
+// turned and moved with the entity after that, until a point, width, colour, the scale or the
+// pixel size changes.
 class LineRenderer : public Renderable {
  public:
   static constexpr float kDefaultWidth = 0.1f;
@@ -53,8 +57,23 @@ class LineRenderer : public Renderable {
   }
 
  private:
+  // What the triangles are made from: a change to any of it makes them again.
+  struct Shape {
+    std::vector<Vector3> positions;
+    bool useWorldSpace = false;
+    float startWidth = 0;
+    float endWidth = 0;
+    Color startColor;
+    Color endColor;
+    Color materialColor;
+    Vector3 scale;
+    float pixelSize = 0;
+  };
+
   void draw(DrawContext& context) override;
-  void buildStroke();
+  void buildMesh(float pixelSize);
+  // Turns and moves the line's triangles to where the transform was when last drawn.
+  void placeMesh();
 
   std::vector<Vector3> positions_;
   bool useWorldSpace_ = false;
@@ -63,9 +82,15 @@ class LineRenderer : public Renderable {
   Color startColor_;
   Color endColor_;
   std::shared_ptr<Material> material_ = std::make_shared<Material>();
-  // Reused every frame.
-  std::vector<StrokePoint> stroke_;
-  Mesh mesh_;
+  Shape built_;
+  bool hasMesh_ = false;
+  Mesh localMesh_;  // in the line's frame: unturned, about its position; world units if not
+  Mesh mesh_;       // where it was drawn last
+  // Where mesh_ was placed: while this stays, the device may draw the line from a picture.
+  Vector2 placedAt_;
+  float placedAngle_ = 0;
+  View placedView_;
+  std::shared_ptr<MeshPictureKey> pictureKey_ = std::make_shared<MeshPictureKey>();
 };
 
 }  // namespace platform

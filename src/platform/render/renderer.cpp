@@ -52,7 +52,7 @@ RenderTarget& Renderer::screenTarget() {
 }
 
 void Renderer::drawWorld(const Camera& camera, DrawContext& context) {
-  context.clear(kBars);
+  context.fillBars(kBars);
   context.fillPicture(camera.backgroundColor());
   context.setView(View::ofWorld(camera.centre(), camera.orthographicSize(), context.picture()));
   std::vector<Renderable*> drawn;

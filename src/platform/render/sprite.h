@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/math.h"
@@ -30,6 +31,12 @@ class Sprite {
   int height() const { return image_.height; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   Vector2 pivot() const { return pivot_; }
+  // Every pixel fully opaque: the picture hides what lies under it, and is drawn without
+  // blending when untinted.
+  bool opaque() const { return opaque_; }
+  // The one colour of every pixel, when the picture has only one (the middle of a panel): drawn
+  // unturned, it is a filled rectangle.
+  const std::optional<Color>& solidColor() const { return solidColor_; }
   // The size at scale 1, in world units.
   Vector2 size() const;
 
@@ -39,6 +46,8 @@ class Sprite {
   Image image_;
   float pixelsPerUnit_;
   Vector2 pivot_;
+  bool opaque_;
+  std::optional<Color> solidColor_;
 };
 
 }  // namespace platform

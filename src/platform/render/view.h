@@ -10,6 +10,8 @@ struct View {
   Vector2 origin;  // the target pixel where unit (0, 0) lands
   float pixelsPerUnit = 1;
 
+  constexpr bool operator==(const View&) const = default;
+
   constexpr Vector2 toPixels(Vector2 point) const {
     return {origin.x + point.x * pixelsPerUnit, origin.y - point.y * pixelsPerUnit};
   }

@@ -25,6 +25,7 @@ using test::solidSprite;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kDimRed{0.5f, 0, 0, 1};
 
 SpriteRenderer& addSprite(World& world, std::shared_ptr<const Sprite> sprite, Vector3 at) {
   Entity& entity = world.createEntity("sprite");
@@ -172,6 +173,50 @@ TEST_F(LineRendererTest, MaterialColourMultipliesAndWidthAndColourBlendAlongTheL
   EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({0.9f, 1.4f})), kBlack, 0.1f));
 }
 
+// A covering opaque picture lets the renderer leave out the background under it: only what it
+// covers may be left out, and only while nothing shows through.
+TEST(RendererTest, AnOpaquePictureHidesOnlyWhatItCovers) {
+  HeadlessScene scene;  // the picture is 5.625 x 10 units
+  SpriteRenderer& cover = addSprite(scene.world(), solidSprite(600, 1000, kRed), {});
+  Image frame = scene.frame();
+  EXPECT_TRUE(colorNear(frame.pixel(2, 2), kRed));
+  EXPECT_TRUE(colorNear(frame.pixel(267, 477), kRed));
+
+  cover.transform().setPosition({4, 0, 0});
+  frame = scene.frame();
+  EXPECT_TRUE(colorNear(frame.pixel(2, 240), kPaper));
+  EXPECT_TRUE(colorNear(frame.pixel(267, 240), kRed));
+
+  cover.transform().setPosition({});
+  cover.setColor({1, 1, 1, 0.5f});
+  EXPECT_TRUE(colorNear(scene.frame().pixel(135, 240), {1, 0.5f, 0.5f, 1}));
+}
+
+// The triangles are made once and kept: every change must still reach the screen.
+TEST_F(LineRendererTest, ChangesAfterTheFirstFrameReachTheScreen) {
+  scene_.frame();
+  line_->setMaterialColor({0.5f, 1, 1, 1});
+  EXPECT_TRUE(colorNear(pixelAt(scene_.frame(), pixelOf({0, 1})), kDimRed));
+
+  line_->setWidth(1);
+  EXPECT_TRUE(colorNear(pixelAt(scene_.frame(), pixelOf({0, 1.4f})), kDimRed));
+
+  line_->setPosition(1, {-1, 2, 0});
+  Image frame = scene_.frame();
+  EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({-1, 2})), kDimRed));
+  EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({0.5f, 1})), kPaper));
+
+  line_->transform().setAngleZ(90);  // the line now runs from (0, 0) to (-2, 0)
+  frame = scene_.frame();
+  EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({-1.5f, 0})), kDimRed));
+  EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({-1, 2})), kPaper));
+
+  line_->transform().setLocalScale({0.5f, 0.5f, 1});  // (0, 0.5) to (-1, 0.5)
+  frame = scene_.frame();
+  EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({-0.9f, 0.5f})), kDimRed));
+  EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({-1.5f, 0})), kPaper));
+}
+
 TEST(RendererTest, BarsAreBlackAroundTheLetterboxedPicture) {
   HeadlessScene scene(400, 480);  // the picture is 270 wide, 65 pixels in
   scene.camera().setBackgroundColor(kBlue);
@@ -181,6 +226,17 @@ TEST(RendererTest, BarsAreBlackAroundTheLetterboxedPicture) {
   EXPECT_TRUE(colorNear(frame.pixel(390, 240), kBlack));
   EXPECT_TRUE(colorNear(frame.pixel(66, 240), kBlue));
   EXPECT_TRUE(colorNear(frame.pixel(333, 240), kBlue));
+}
+
+TEST(RendererTest, BarsAreBlackAboveAndBelowATallPicture) {
+  HeadlessScene scene(270, 600);  // the picture is 480 high, 60 pixels down
+  scene.camera().setBackgroundColor(kBlue);
+  Image frame = scene.frame();
+  ASSERT_EQ(frame.height, 600);
+  EXPECT_TRUE(colorNear(frame.pixel(135, 30), kBlack));
+  EXPECT_TRUE(colorNear(frame.pixel(135, 570), kBlack));
+  EXPECT_TRUE(colorNear(frame.pixel(135, 61), kBlue));
+  EXPECT_TRUE(colorNear(frame.pixel(135, 538), kBlue));
 }
 
 TEST(RendererTest, OverlaysDrawInReferencePixelsAfterTheWorldUntilDropped) {

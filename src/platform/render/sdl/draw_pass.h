@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/math.h"
+#include "platform/render/draw_context.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
 #include "platform/render/view.h"
@@ -16,8 +17,9 @@ namespace platform {
 class GraphicsDevice;
 class TargetTexture;
 
-// SDL's renderer pointed at one target texture, blending, for as long as this lives; then back
-// at the default target with no clip. Rectangles are in target pixels from the top left.
+// SDL's renderer pointed at one target texture for as long as this lives; then back at the
+// default target with no clip. What is opaque is drawn without blending. Rectangles are in target
+// pixels from the top left.
 class DrawPass {
  public:
   DrawPass(GraphicsDevice& device, const TargetTexture& target, Rect clip);
@@ -28,17 +30,27 @@ class DrawPass {
   void setClip(Rect clip);
   // The whole target, past the clip.
   void clear(Color color);
+  // Part of the target, past the clip.
+  void fillUnclipped(Rect area, Color color);
   // All of the clip.
   void fillClip(Color color);
   void fillRect(Rect area, Color color);
-  void drawMesh(const Mesh& mesh, const View& view);
+  // With a key, a mesh drawn the same way as the frame before may come from a kept picture, and
+  // one that moved from a picture of `turned`, when given.
+  void drawMesh(const Mesh& mesh, const View& view,
+                const std::shared_ptr<const MeshPictureKey>& key, const TurnedMesh* turned);
   // `centre` is the turning point from the rectangle's top left; the angle turns clockwise on
   // the y-down target.
   void drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area, Vector2 centre,
                   float clockwiseDegrees, bool flipX, bool flipY, Color tint);
 
  private:
+  void setBlending(bool blend);
+  bool drawTurned(const TurnedMesh& turned, const View& view,
+                  const std::shared_ptr<const MeshPictureKey>& key);
+
   GraphicsDevice& device_;
+  Rect clip_;
 };
 
 }  // namespace platform

@@ -1,11 +1,44 @@
 #include "platform/render/sdl/graphics_device.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/core/log.h"
 
 namespace platform {
 namespace {
+
+// A scaled copy not drawn for this many frames is let go: a size that changes every frame (a
+// tween) leaves a trail of copies otherwise.
+constexpr uint64_t kScaledCopyFrames = 30;
+
+// Points the renderer at another target for as long as this lives, then back at the one it had,
+// with its clip and drawing blend mode.
+class TargetSwitch {
+ public:
+  TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target)
+      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+    clipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &clip_);
+    SDL_GetRenderDrawBlendMode(renderer_, &blend_);
+    SDL_SetRenderTarget(renderer_, target);
+  }
+  ~TargetSwitch() {
+    SDL_SetRenderTarget(renderer_, previous_);
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  }
+  TargetSwitch(const TargetSwitch&) = delete;
+  TargetSwitch& operator=(const TargetSwitch&) = delete;
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* previous_;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+};
 
 // Fully transparent pixels take the mean colour of their visible neighbours, alpha staying 0, so
 // filtering across an edge blends towards the picture's own colour instead of a dark fringe.
@@ -36,14 +69,36 @@ Image withEdgeColoursSpread(const Image& image) {
   return spread;
 }
 
+Uint32 formatFor(const Sprite& sprite) {
+  return sprite.opaque() ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
+GraphicsDevice::GraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 GraphicsDevice::~GraphicsDevice() {
-  for (const auto& [sprite, entry] : textures_) {
-    if (entry.texture) {
-      SDL_DestroyTexture(entry.texture);
-    }
+  for (auto& [sprite, entry] : textures_) {
+    destroy(entry);
   }
+  for (auto& [key, picture] : meshPictures_) {
+    picture.still.destroy();
+    picture.turnable.destroy();
+  }
+}
+
+void GraphicsDevice::destroy(Entry& entry) {
+  for (Scaled& copy : entry.scaled) {
+    SDL_DestroyTexture(copy.texture);
+  }
+  entry.scaled.clear();
+  if (entry.texture) {
+    SDL_DestroyTexture(entry.texture);
+  }
+  entry.texture = nullptr;
 }
 
 SDL_Texture* GraphicsDevice::textureOf(const std::shared_ptr<const Sprite>& sprite) {
@@ -52,13 +107,11 @@ SDL_Texture* GraphicsDevice::textureOf(const std::shared_ptr<const Sprite>& spri
     if (!found->second.sprite.expired()) {
       return found->second.texture;
     }
-    if (found->second.texture) {
-      SDL_DestroyTexture(found->second.texture);
-    }
+    destroy(found->second);
     textures_.erase(found);
   }
   SDL_Texture* texture = createTexture(*sprite);
-  textures_.emplace(sprite.get(), Entry{sprite, texture});
+  textures_.emplace(sprite.get(), Entry{sprite, texture, {}});
   return texture;
 }
 
@@ -67,11 +120,20 @@ SDL_Texture* GraphicsDevice::createTexture(const Sprite& sprite) {
   if (image.empty()) {
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  // The targets' own channel order, so that SDL copies and blends them on its fast paths; an
+  // opaque picture in the targets' very format, copied as plain memory. (Streaming, because
+  // SDL's software renderer run-length encodes static textures without alpha, and then decodes
+  // them at every copy.)
+  Uint32 format = formatFor(sprite);
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer_, format, sprite.opaque() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+      image.width, image.height);
   Image uploaded = withEdgeColoursSpread(image);
+  std::vector<uint8_t> converted(uploaded.pixels.size());
   if (!texture ||
-      SDL_UpdateTexture(texture, nullptr, uploaded.pixels.data(), image.width * 4) != 0) {
+      SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, uploaded.pixels.data(),
+                        image.width * 4, format, converted.data(), image.width * 4) != 0 ||
+      SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4) != 0) {
     log::error("A " + std::to_string(image.width) + "x" + std::to_string(image.height) +
                " sprite has no texture: " + SDL_GetError());
     if (texture) {
@@ -85,17 +147,249 @@ SDL_Texture* GraphicsDevice::createTexture(const Sprite& sprite) {
   return texture;
 }
 
-void GraphicsDevice::releaseUnusedTextures() {
-  std::erase_if(textures_, [](const auto& item) {
-    const Entry& entry = item.second;
-    if (!entry.sprite.expired()) {
-      return false;
+SDL_Texture* GraphicsDevice::scaledTextureOf(const std::shared_ptr<const Sprite>& sprite, int width,
+                                             int height) {
+  SDL_Texture* texture = textureOf(sprite);
+  if (!texture || !software_ || (width == sprite->width() && height == sprite->height()) ||
+      width <= 0 || height <= 0) {
+    return texture;
+  }
+  Entry& entry = textures_.at(sprite.get());
+  for (Scaled& copy : entry.scaled) {
+    if (copy.width == width && copy.height == height) {
+      copy.lastDrawn = frame_;
+      return copy.texture;
     }
-    if (entry.texture) {
-      SDL_DestroyTexture(entry.texture);
-    }
+  }
+  SDL_Texture* scaled = createScaled(texture, formatFor(*sprite), width, height);
+  if (!scaled) {
+    return texture;
+  }
+  entry.scaled.push_back({width, height, scaled, frame_});
+  return scaled;
+}
+
+// The same stretch SDL's software renderer does for every scaled copy, done once: drawn 1:1
+// afterwards, the copy gives the pixels the scaled draw would.
+SDL_Texture* GraphicsDevice::createScaled(SDL_Texture* source, Uint32 format, int width,
+                                          int height) const {
+  SDL_Texture* scaled =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!scaled) {
+    return nullptr;
+  }
+  TargetSwitch into(renderer_, scaled);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  bool copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  if (!copied) {
+    SDL_DestroyTexture(scaled);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  return scaled;
+}
+
+size_t GraphicsDevice::scaledCopyCount() const {
+  size_t count = 0;
+  for (const auto& [sprite, entry] : textures_) {
+    count += entry.scaled.size();
+  }
+  return count;
+}
+
+size_t GraphicsDevice::meshPictureCount() const {
+  return static_cast<size_t>(std::ranges::count_if(
+      meshPictures_, [](const auto& item) { return item.second.still.texture != nullptr; }));
+}
+
+GraphicsDevice::MeshPicture* GraphicsDevice::keptPicture(
+    const std::shared_ptr<const MeshPictureKey>& key) {
+  if (!software_ || !key) {
+    return nullptr;
+  }
+  auto [found, added] = meshPictures_.try_emplace(key.get());
+  MeshPicture& picture = found->second;
+  if (added || picture.key.expired()) {
+    // New, or a new shape where a freed one was.
+    picture.still.destroy();
+    picture.turnable.destroy();
+    picture = {};
+    picture.key = key;
+    picture.version = key->version - 1;
+    picture.shapeVersion = key->shapeVersion - 1;
+  }
+  if (picture.paintableShape != key->shapeVersion) {
+    // A new shape may have one colour where the old one had several.
+    picture.paintable = true;
+    picture.paintableShape = key->shapeVersion;
+  }
+  return &picture;
+}
+
+bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture || picture->version != key->version || !picture->still.texture) {
+    return false;
+  }
+  return SDL_RenderCopy(renderer_, picture->still.texture, nullptr, &picture->still.area) == 0;
+}
+
+bool GraphicsDevice::notePlacement(const std::shared_ptr<const MeshPictureKey>& key) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture) {
+    return false;
+  }
+  if (picture->version == key->version) {
     return true;
-  });
+  }
+  // Moved or changed: not drawn from a still picture until it holds still for a frame.
+  picture->still.destroy();
+  picture->version = key->version;
+  return false;
+}
+
+bool GraphicsDevice::paintStillMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                                    std::span<const SDL_Vertex> vertices,
+                                    std::span<const int> indices) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture || vertices.empty() || !picture->paintable) {
+    return false;
+  }
+  picture->still = paint(vertices, indices);
+  if (!picture->still.texture) {
+    picture->paintable = false;
+    return false;
+  }
+  return SDL_RenderCopy(renderer_, picture->still.texture, nullptr, &picture->still.area) == 0;
+}
+
+GraphicsDevice::Turned GraphicsDevice::drawTurnedMesh(
+    const std::shared_ptr<const MeshPictureKey>& key, SDL_FPoint origin, double clockwiseDegrees) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture) {
+    return Turned::No;
+  }
+  if (picture->shapeVersion != key->shapeVersion) {
+    // A new shape: its own picture is made once it has been the same for a frame.
+    picture->turnable.destroy();
+    picture->shapeVersion = key->shapeVersion;
+    return Turned::No;
+  }
+  if (!picture->turnable.texture) {
+    return picture->paintable ? Turned::NeedsPicture : Turned::No;
+  }
+  const SDL_Rect& area = picture->turnable.area;
+  SDL_FRect rect{origin.x + static_cast<float>(area.x), origin.y + static_cast<float>(area.y),
+                 static_cast<float>(area.w), static_cast<float>(area.h)};
+  SDL_FPoint turn{-static_cast<float>(area.x), -static_cast<float>(area.y)};
+  return SDL_RenderCopyExF(renderer_, picture->turnable.texture, nullptr, &rect, clockwiseDegrees,
+                           &turn, SDL_FLIP_NONE) == 0
+             ? Turned::Drawn
+             : Turned::No;
+}
+
+void GraphicsDevice::paintTurnableMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                                       std::span<const SDL_Vertex> vertices,
+                                       std::span<const int> indices) {
+  MeshPicture* picture = keptPicture(key);
+  if (!picture || vertices.empty()) {
+    return;
+  }
+  picture->turnable = paint(vertices, indices);
+  picture->paintable = picture->turnable.texture != nullptr;
+}
+
+void GraphicsDevice::Painted::destroy() {
+  if (texture) {
+    SDL_DestroyTexture(texture);
+  }
+  texture = nullptr;
+}
+
+// The triangles blended onto a clear picture of their own colour: laying that picture over the
+// target blends each pixel as the triangles would have, one over the other. A mesh whose colour
+// varies has no such picture.
+GraphicsDevice::Painted GraphicsDevice::paint(std::span<const SDL_Vertex> vertices,
+                                              std::span<const int> indices) const {
+  const SDL_Color colour = vertices.front().color;
+  float left = vertices.front().position.x;
+  float top = vertices.front().position.y;
+  float right = left;
+  float bottom = top;
+  for (const SDL_Vertex& vertex : vertices) {
+    if (vertex.color.r != colour.r || vertex.color.g != colour.g || vertex.color.b != colour.b) {
+      return {};
+    }
+    left = std::min(left, vertex.position.x);
+    top = std::min(top, vertex.position.y);
+    right = std::max(right, vertex.position.x);
+    bottom = std::max(bottom, vertex.position.y);
+  }
+  SDL_Rect area{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1, 0,
+                0};
+  area.w = static_cast<int>(std::ceil(right)) + 2 - area.x;
+  area.h = static_cast<int>(std::ceil(bottom)) + 2 - area.y;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  if (!texture) {
+    return {};
+  }
+  std::vector<SDL_Vertex> shifted(vertices.begin(), vertices.end());
+  for (SDL_Vertex& vertex : shifted) {
+    vertex.position.x -= static_cast<float>(area.x);
+    vertex.position.y -= static_cast<float>(area.y);
+  }
+  bool painted = false;
+  {
+    TargetSwitch into(renderer_, texture);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    painted =
+        SDL_RenderGeometry(renderer_, nullptr, shifted.data(), static_cast<int>(shifted.size()),
+                           indices.data(), static_cast<int>(indices.size())) == 0;
+  }
+  if (!painted) {
+    SDL_DestroyTexture(texture);
+    return {};
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Smooth when turned.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return {texture, area};
+}
+
+void GraphicsDevice::releaseUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    Entry& entry = it->second;
+    if (entry.sprite.expired()) {
+      destroy(entry);
+      it = textures_.erase(it);
+      continue;
+    }
+    std::erase_if(entry.scaled, [this](const Scaled& copy) {
+      if (frame_ - copy.lastDrawn < kScaledCopyFrames) {
+        return false;
+      }
+      SDL_DestroyTexture(copy.texture);
+      return true;
+    });
+    ++it;
+  }
+  for (auto it = meshPictures_.begin(); it != meshPictures_.end();) {
+    MeshPicture& picture = it->second;
+    if (!picture.key.expired()) {
+      ++it;
+      continue;
+    }
+    picture.still.destroy();
+    picture.turnable.destroy();
+    it = meshPictures_.erase(it);
+  }
+  ++frame_;
 }
 
 }  // namespace platform

@@ -6,43 +6,109 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/draw_context.h"
 #include "platform/render/sprite.h"
 
 namespace platform {
 
-// One SDL renderer (owned by its display) and the sprite textures made on it.
+// One SDL renderer (owned by its display) and the sprite textures made on it. On the software
+// renderer, where every scaled copy and every triangle costs a pass over its pixels, it also
+// keeps sprites scaled to the sizes they are drawn at and the pictures of meshes drawn the same
+// way frame after frame, so that a still frame is mostly plain copies.
 class GraphicsDevice {
  public:
-  explicit GraphicsDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit GraphicsDevice(SDL_Renderer* renderer);
   ~GraphicsDevice();
   GraphicsDevice(const GraphicsDevice&) = delete;
   GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  bool software() const { return software_; }
 
   // The sprite's texture, made on first use; nullptr when it cannot be made (logged once).
   SDL_Texture* textureOf(const std::shared_ptr<const Sprite>& sprite);
-  // Frees the textures of sprites nobody holds any more.
+  // On the software renderer, the sprite's texture scaled to exactly `width` x `height` pixels
+  // (the sprite's own texture at its size), kept while it is drawn at that size; otherwise, and
+  // when the copy cannot be made, the sprite's texture.
+  SDL_Texture* scaledTextureOf(const std::shared_ptr<const Sprite>& sprite, int width, int height);
+  // On the software renderer, draws the picture kept for `key` at its version; false when there
+  // is none.
+  bool drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key);
+  // Notes where `key`'s triangles are drawn this frame: true when it is where they were the
+  // frame before (on the software renderer), and paintStillMesh may then keep their picture.
+  bool notePlacement(const std::shared_ptr<const MeshPictureKey>& key);
+  // Paints the triangles into the picture kept for `key` and draws that: false when the caller
+  // must draw them itself (their colour varies, the picture cannot be made).
+  bool paintStillMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                      std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+  // A shape that moves is drawn, on the software renderer, from a picture of its triangles in
+  // its own frame (unturned, its origin at pixel 0, 0), turned clockwise about `origin`.
+  enum class Turned {
+    Drawn,
+    NeedsPicture,  // the shape has held for a frame: give its triangles to paintTurnableMesh
+    No,            // the caller draws the triangles itself
+  };
+  Turned drawTurnedMesh(const std::shared_ptr<const MeshPictureKey>& key, SDL_FPoint origin,
+                        double clockwiseDegrees);
+  void paintTurnableMesh(const std::shared_ptr<const MeshPictureKey>& key,
+                         std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+  // Frees the textures of sprites and meshes nobody holds any more, and scaled copies not
+  // drawn lately. Called once a frame.
   void releaseUnusedTextures();
   size_t textureCount() const { return textures_.size(); }
+  size_t scaledCopyCount() const;
+  size_t meshPictureCount() const;
 
   // Reused between draws so that meshes cost no allocation once warm.
   std::vector<SDL_Vertex>& vertexBuffer() { return vertices_; }
 
  private:
+  struct Scaled {
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = nullptr;
+    uint64_t lastDrawn = 0;
+  };
   struct Entry {
     std::weak_ptr<const Sprite> sprite;  // tells a freed sprite from a new one at its address
     SDL_Texture* texture = nullptr;
+    std::vector<Scaled> scaled;
+  };
+  struct Painted {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area{};  // where the picture goes, in the pixels of the triangles
+    void destroy();
+  };
+  struct MeshPicture {
+    std::weak_ptr<const MeshPictureKey> key;
+    uint64_t version = 0;         // the key's, last drawn
+    uint64_t shapeVersion = 0;    // the same
+    bool paintable = true;        // false once its colour was found to vary
+    uint64_t paintableShape = 0;  // the shape `paintable` was found for
+    Painted still;                // where it was drawn at `version`
+    Painted turnable;             // the shape at `shapeVersion`, in its own frame
   };
 
   SDL_Texture* createTexture(const Sprite& sprite);
+  SDL_Texture* createScaled(SDL_Texture* source, Uint32 format, int width, int height) const;
+  // The kept pictures of `key`, made on first use; nullptr off the software renderer.
+  MeshPicture* keptPicture(const std::shared_ptr<const MeshPictureKey>& key);
+  Painted paint(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
+  static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
+  bool software_;
+  uint64_t frame_ = 0;
   std::unordered_map<const Sprite*, Entry> textures_;
+  std::unordered_map<const MeshPictureKey*, MeshPicture> meshPictures_;
   std::vector<SDL_Vertex> vertices_;
 };
 
