@@ -165,7 +165,12 @@ int run(const CommandLine& options) {
     return kExitBadOptions;
   }
   auto display = platform::createDisplay(
-      {.headless = options.headless, .width = options.width, .height = options.height}, &error);
+      {.headless = options.headless,
+       .width = options.width,
+       .height = options.height,
+       // A headless picture is the same however many frames were drawn before it.
+       .exactLines = options.headless},
+      &error);
   if (!display) {
     complain(error + (options.headless ? "" : " (try --headless)"));
     return kExitFailure;

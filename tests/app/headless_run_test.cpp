@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../platform/storage/temp_folder.h"
 #include "platform/core/json.h"
 #include "run_game.h"
 
@@ -24,18 +25,10 @@ using app::test::RunResult;
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("inkworks-run-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  std::string dataDir() const { return "--data-dir " + folder_.path().string(); }
 
-  std::string dataDir() const { return "--data-dir " + folder_.string(); }
-
-  fs::path folder_;
+  // Unique per run, so suites of two checkouts running at once never share a folder.
+  platform::test::TempFolder folder_;
 };
 
 std::string fileBytes(const fs::path& path) {
@@ -113,7 +106,7 @@ TEST_F(HeadlessRunTest, OptionsThatCannotBeHonouredAreRefusedClearly) {
       {"--headless --input " + badScript.string(), "line 2"},
       {"--headless --input " + (folder_ / "missing.txt").string(), "missing.txt"},
       {"--frames zero", "bad value 'zero' for --frames"},
-      {"--headless --input " + folder_.string(), "is a folder; give a file"},
+      {"--headless --input " + folder_.path().string(), "is a folder; give a file"},
       {"--headless --input /dev/zero", "/dev/zero is not a regular file"},
   };
   for (const Case& c : cases) {
@@ -153,7 +146,7 @@ TEST_F(HeadlessRunTest, SigtermAndSigintEndTheRunWithItsSummary) {
       close(out[0]);
       close(out[1]);
       execl(INKWORKS_APP_PATH, INKWORKS_APP_PATH, "--headless", "--frames", "100000000",
-            "--capture", capture.c_str(), "--data-dir", folder_.c_str(), nullptr);
+            "--capture", capture.c_str(), "--data-dir", folder_.path().c_str(), nullptr);
       _exit(127);
     }
     close(out[1]);

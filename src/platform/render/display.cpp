@@ -10,12 +10,20 @@ namespace platform {
 
 std::unique_ptr<Display> createDisplay(const DisplayOptions& options, std::string* error) {
   if (options.headless) {
-    return HeadlessDisplay::create(options.width, options.height, error);
+    auto display = HeadlessDisplay::create(options.width, options.height, error);
+    if (display) {
+      display->device().setExactLines(options.exactLines);
+    }
+    return display;
   }
   DisplayOptions window = options;
   const char* software = std::getenv("INKWORKS_SOFTWARE_RENDERER");
   window.softwareRenderer = options.softwareRenderer || (software && std::string(software) == "1");
-  return WindowDisplay::create(window, error);
+  auto display = WindowDisplay::create(window, error);
+  if (display) {
+    display->device().setExactLines(options.exactLines);
+  }
+  return display;
 }
 
 }  // namespace platform

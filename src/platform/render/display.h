@@ -19,6 +19,12 @@ struct DisplayOptions {
   // this (or INKWORKS_SOFTWARE_RENDERER=1 in the environment) asks for software anyway.
   // Headless always draws in software.
   bool softwareRenderer = false;
+  // Every line drawn from its triangles, never from a kept picture of them. Kept pictures make
+  // a software frame with many lines several times cheaper, but they are off by a few levels at
+  // soft edges and which one a frame uses depends on the frames drawn before it. Exact lines
+  // make each picture depend only on the frame it shows, as headless captures must: the same
+  // whether every frame is drawn or only the captured ones.
+  bool exactLines = false;
 };
 
 // Where frames go: a window, or memory for tests and tools. The Renderer owns it.

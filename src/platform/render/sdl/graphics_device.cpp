@@ -207,7 +207,7 @@ size_t GraphicsDevice::meshPictureCount() const {
 
 GraphicsDevice::MeshPicture* GraphicsDevice::keptPicture(
     const std::shared_ptr<const MeshPictureKey>& key) {
-  if (!software_ || !key) {
+  if (!software_ || exactLines_ || !key) {
     return nullptr;
   }
   auto [found, added] = meshPictures_.try_emplace(key.get());

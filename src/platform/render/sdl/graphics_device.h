@@ -30,6 +30,8 @@ class GraphicsDevice {
 
   SDL_Renderer* renderer() const { return renderer_; }
   bool software() const { return software_; }
+  // With exact lines no mesh picture is kept: every mesh is drawn from its triangles.
+  void setExactLines(bool exact) { exactLines_ = exact; }
 
   // The sprite's texture, made on first use; nullptr when it cannot be made (logged once).
   SDL_Texture* textureOf(const std::shared_ptr<const Sprite>& sprite);
@@ -99,13 +101,15 @@ class GraphicsDevice {
 
   SDL_Texture* createTexture(const Sprite& sprite);
   SDL_Texture* createScaled(SDL_Texture* source, Uint32 format, int width, int height) const;
-  // The kept pictures of `key`, made on first use; nullptr off the software renderer.
+  // The kept pictures of `key`, made on first use; nullptr off the software renderer and with
+  // exact lines.
   MeshPicture* keptPicture(const std::shared_ptr<const MeshPictureKey>& key);
   Painted paint(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
   static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
   bool software_;
+  bool exactLines_ = false;
   uint64_t frame_ = 0;
   std::unordered_map<const Sprite*, Entry> textures_;
   std::unordered_map<const MeshPictureKey*, MeshPicture> meshPictures_;
