@@ -1,5 +1,6 @@
-// The end picture of a won level: the world drawn into its small target, read back and written
-// as a PNG file, as the session takes it (the three frames it spans run undrawn).
+// The end picture of a won level: the world drawn into its small target, read back and handed
+// to its writing thread, as the session takes it: the main loop's cost over the three frames it
+// spans (run undrawn); the encoding and the syncs of the file run beside it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -43,6 +44,10 @@ void endPicture(benchmark::State& state) {
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
       session->startSequence(Inkworks::EndPicture::Take("bench.png"));
       engine.runFrames(kFramesOfATake);
+    }
+    // The last file is written on its own thread: a few more frames let it land.
+    for (int frame = 0; frame < 1000 && !fs::is_regular_file(data / "bench.png"); ++frame) {
+      engine.runFrames(1);
     }
     if (!fs::is_regular_file(data / "bench.png")) {
       state.SkipWithError("the end picture was not written");

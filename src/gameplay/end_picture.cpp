@@ -1,6 +1,10 @@
 #include "gameplay/end_picture.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -37,8 +41,18 @@ platform::Sequence EndPicture::Take(std::string fileName) {
   platform::Image picture = target->readPixels();
   target.reset();
   auto file = platform::Storage::current().dataFolder() / fileName;
-  std::string error;
-  if (!platform::savePng(picture, file, &error)) {
+  // Encoding and the syncs of the safe write take longer than a frame may, so a thread of their
+  // own does them while the frames go on. Ending this sequence early (a scene load, the end of
+  // the run) waits for the thread: the file is always whole.
+  std::future<std::string> written =
+      std::async(std::launch::async, [picture = std::move(picture), file] {
+        std::string error;
+        return platform::savePng(picture, file, &error) ? std::string() : error;
+      });
+  while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    co_await platform::nextFrame();
+  }
+  if (std::string error = written.get(); !error.empty()) {
     // The level has ended all the same; only the picture on its button is missing.
     platform::log::warning("End picture " + file.string() + " was not written: " + error);
   }

@@ -21,8 +21,9 @@ class EndPicture {
   // The picture's size on a screen of this many pixels.
   static Size SizeFor(int screenWidth, int screenHeight);
 
-  // Draws the world at the end of this frame and writes it as `fileName` two frames later.
-  // Start it on the component whose life it should share.
+  // Draws the world at the end of this frame and, from two frames later, writes it as
+  // `fileName` on a thread of its own; the sequence ends once the file is written. Start it on
+  // the component whose life it should share: ending it early waits for the file.
   static platform::Sequence Take(std::string fileName);
 };
 

@@ -151,10 +151,22 @@ TEST_F(GameManagerTest, EndPicturesAreWrittenAtTheScreensAspect) {
   writeLevels({apart(3)});
   GameManager& manager = startSession(3);
   manager.GameOver();
-  engine.runFrames(3);
+  ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(data / "failedLevel.png"); }));
   auto picture = platform::loadImageFile(data / "failedLevel.png");
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 146);
+  EXPECT_EQ(picture->height, 260);
+}
+
+TEST_F(GameManagerTest, ASessionEndedWhileItsPictureIsWrittenLeavesTheFileWhole) {
+  writeLevels({apart(1)});
+  GameManager& manager = startSession(1);
+  manager.Menang();
+  // Drawn, read back and handed to the writing thread; then the scene goes.
+  engine.runFrames(3);
+  engine.world().destroyImmediate(manager.entity());
+  auto picture = platform::loadImageFile(data / "1.png");
+  ASSERT_TRUE(picture);
   EXPECT_EQ(picture->height, 260);
 }
 
@@ -164,9 +176,8 @@ TEST_F(GameManagerTest, APictureThatCannotBeWrittenLeavesTheEndAlone) {
   std::filesystem::create_directories(data / "1.png" / "in-the-way");
   platform::log::Capture log;
   manager.Menang();
-  engine.runFrames(3);
+  EXPECT_TRUE(runUntil([&] { return log.contains("1.png"); })) << log.text();
   EXPECT_EQ(ended.size(), 1u);
-  EXPECT_TRUE(log.contains("1.png")) << log.text();
 }
 
 TEST_F(GameManagerTest, TheSelectedLevelIsSavedAtOnceAndCachedForTheRun) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "../platform/storage/temp_folder.h"
@@ -164,6 +166,17 @@ class SessionFixture : public ::testing::Test {
   }
   platform::Entity& character(const std::string& name, size_t index = 0) {
     return *named(name).at(index);
+  }
+
+  // Runs frames until `done`, for work that finishes on a thread (the end picture's file);
+  // false if it has not after about five seconds.
+  template <class Done>
+  bool runUntil(Done done) {
+    for (int frame = 0; frame < 5000 && !done(); ++frame) {
+      engine.runFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
 
   platform::test::TempFolder data;
