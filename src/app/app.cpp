@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "app/scripted_window_input.h"
 #include "app/solution_pointer.h"
 #include "gameplay/game_manager.h"
+#include "level/level_manager.h"
 #include "level/level_solution.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
@@ -31,6 +33,26 @@ constexpr int kExitFailure = 1;
 constexpr int kExitBadOptions = 2;
 constexpr int kDefaultHeadlessFrames = 600;
 constexpr std::chrono::duration<double> kWindowFrame{1.0 / 60.0};
+
+// The one signal-handler state: a handler may touch nothing else. The loop reads it between
+// frames, so a stopped run still ends its frame, prints its summary and closes its saves.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void requestStop(int signal) {
+  stopSignal = signal;
+}
+
+// Ours replace the libraries' handlers, which only post a quit event a headless run never reads.
+void stopOnSignals() {
+  stopSignal = 0;
+  std::signal(SIGINT, requestStop);
+  std::signal(SIGTERM, requestStop);
+}
+
+// 128 + the signal, as a shell reports a process the signal ended.
+int exitStatusOf(int signal) {
+  return 128 + signal;
+}
 
 void complain(const std::string& message) {
   std::cerr << "inkworks: " << message << "\n";
@@ -121,6 +143,14 @@ int run(const CommandLine& options) {
   }
   platform::Storage storage(*dataFolder, options.resources.value_or(INKWORKS_DEFAULT_RESOURCES));
 
+  // Checked before anything is chosen or saved, so a refused run leaves the saves as they were.
+  if (options.level && !Inkworks::LevelManager::FindLevel(*options.level)) {
+    complain("there is no level " + std::to_string(*options.level) + " in the level file " +
+             std::string(Inkworks::LevelManager::LEVELS_RESOURCE) + " (it has " +
+             std::to_string(Inkworks::LevelManager::GetTotalLevelCount()) +
+             " records); give one of its levels");
+    return kExitBadOptions;
+  }
   std::string error;
   auto input = makeInput(options, error);
   if (!input) {
@@ -154,7 +184,8 @@ int run(const CommandLine& options) {
   bool capturesWritten = true;
   int frames = 0;
   auto last = std::chrono::steady_clock::now();
-  while (!engine.quitRequested() && (frameLimit == 0 || frames < frameLimit)) {
+  stopOnSignals();
+  while (!engine.quitRequested() && stopSignal == 0 && (frameLimit == 0 || frames < frameLimit)) {
     auto now = std::chrono::steady_clock::now();
     engine.runFrame(std::chrono::duration<double>(now - last).count());
     last = now;
@@ -170,6 +201,9 @@ int run(const CommandLine& options) {
   }
   if (options.headless) {
     printSummary(engine, frames);
+  }
+  if (stopSignal != 0) {
+    return exitStatusOf(stopSignal);
   }
   return capturesWritten ? 0 : kExitFailure;
 }

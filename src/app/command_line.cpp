@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/scene_registry.h"
+#include "platform/core/input_bounds.h"
 #include "scenes/game_scene.h"
 
 namespace app {
@@ -20,7 +21,7 @@ std::optional<int> parsePositive(const std::string& text) {
   return value;
 }
 
-// "WxH", both positive.
+// "WxH", both from 1 to bounds::kMaxWindowSide: a larger picture would not fit in memory.
 bool parseSize(const std::string& text, CommandLine& options) {
   size_t x = text.find('x');
   if (x == std::string::npos) {
@@ -28,7 +29,8 @@ bool parseSize(const std::string& text, CommandLine& options) {
   }
   auto width = parsePositive(text.substr(0, x));
   auto height = parsePositive(text.substr(x + 1));
-  if (!width || !height) {
+  if (!width || !height || *width > platform::bounds::kMaxWindowSide ||
+      *height > platform::bounds::kMaxWindowSide) {
     return false;
   }
   options.width = *width;
@@ -154,7 +156,9 @@ std::string usage() {
       "  --autoplay         play the level's stored solution as the finger\n"
       "  --buy-hint         buy the level's hint as it starts\n"
       "  --headless         run without a window or sound card; prints a JSON summary\n"
-      "  --size WxH         size of the picture in pixels (default 540x960)\n"
+      "  --size WxH         size of the picture in pixels (default 540x960, at most " +
+      std::to_string(platform::bounds::kMaxWindowSide) +
+      " a side)\n"
       "  --frames N         stop after N frames (headless default 600)\n"
       "  --input FILE       scripted pointer, one event per line (see below)\n"
       "  --capture N:FILE   write the picture of frame N as a PNG (repeatable)\n"

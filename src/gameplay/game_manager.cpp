@@ -8,6 +8,7 @@
 #include "level/level_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/entity.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/material.h"
@@ -88,6 +89,10 @@ void GameManager::start() {
     if (auto level = LevelManager::FindLevel(LevelLoaded())) {
       CreateLevel(*level);
       SetGameState(GameState::Playing);
+    } else {
+      platform::log::warning("Level " + std::to_string(LevelLoaded()) +
+                             " has no record in the level file, so nothing is placed and play "
+                             "waits in Prepare; choose another level.");
     }
   } else {
     ballsRB = HoldSceneCharacters(world());

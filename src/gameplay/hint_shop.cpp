@@ -7,6 +7,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/storage.h"
+#include "playerdata/clamped_sum.h"
 #include "playerdata/coin_manager.h"
 
 namespace Inkworks {
@@ -65,7 +66,8 @@ platform::Entity* HintShop::Buy(platform::World& world,
   }
   placed.transform().setLocalScale({hint.scale.x, hint.scale.y, 0});
   CoinManager::Instance->RemoveCoins(price);
-  saves().save(UsedKey(level), saves().load(UsedKey(level), 0) + 1);
+  // The count may have been edited by hand up to INT_MAX: it stops there.
+  saves().save(UsedKey(level), ClampedSum(saves().load(UsedKey(level), 0), 1));
   return &placed;
 }
 

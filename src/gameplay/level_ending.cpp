@@ -4,6 +4,7 @@
 #include "level/level_manager.h"
 #include "platform/core/entity.h"
 #include "platform/physics/rigidbody2d.h"
+#include "playerdata/clamped_sum.h"
 #include "playerdata/score_manager.h"
 #include "playerdata/sound_manager.h"
 
@@ -57,8 +58,7 @@ bool LevelEnding::RecordWin(int level, float inkLeft) {
   }
   int factor = ScoreFactor(firstWin, HintShop::Used(level));
   if (ScoreManager::Instance) {
-    ScoreManager::Instance->AddScore(
-        platform::roundHalfEven(static_cast<double>(inkLeft) * factor));
+    ScoreManager::Instance->AddScore(ClampedRound(static_cast<double>(inkLeft) * factor));
   }
   return firstWin;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,12 +47,40 @@ void read(const Json& value, int& into) {
   into = static_cast<int>(number);
 }
 
-void read(const Json& value, float& into) {
+// What a float field may hold: a size up to `limit`, and 0 too unless `nonZero`. Checked on the
+// double as read, since a value beyond float range would already be infinity as a float.
+struct Bound {
+  std::string_view what;
+  double limit;
+  bool nonZero = false;
+};
+
+constexpr Bound kCoordinate{"a coordinate", platform::bounds::kMaxWorldCoordinate};
+constexpr Bound kScale{"a nonzero scale", platform::bounds::kMaxScale, true};
+constexpr Bound kQuaternionPart{"a unit quaternion component",
+                                platform::bounds::kMaxQuaternionComponent};
+constexpr Bound kTurnSpeed{"a speed in degrees per second", platform::bounds::kMaxTurnSpeed};
+
+std::string shortest(double value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+void read(const Json& value, float& into, Bound bound) {
   if (!value.is_number()) {
     throw unexpected("a number", value);
   }
-  into = static_cast<float>(value.get<double>());
+  const double number = value.get<double>();
+  if (!(std::abs(number) <= bound.limit) || (bound.nonZero && number == 0)) {
+    throw LevelFormatError("expected " + std::string(bound.what) + " from " +
+                           shortest(-bound.limit) + " to " + shortest(bound.limit) + ", got " +
+                           value.dump());
+  }
+  into = static_cast<float>(number);
 }
+// Every float field has a bound: without this the generic reader below would take it.
+void read(const Json& value, float& into) = delete;
 
 void read(const Json& value, std::string& into) {
   if (!value.is_string()) {
@@ -60,21 +89,21 @@ void read(const Json& value, std::string& into) {
   into = value.get<std::string>();
 }
 
-template <class Field>
-void readKey(const Json& object, const char* key, Field& field);
+template <class Field, class... Bounds>
+void readKey(const Json& object, const char* key, Field& field, Bounds... bounds);
 
-void read(const Json& value, platform::Vector2& into) {
+void read(const Json& value, platform::Vector2& into, Bound bound) {
   requireObject(value);
-  readKey(value, "x", into.x);
-  readKey(value, "y", into.y);
+  readKey(value, "x", into.x, bound);
+  readKey(value, "y", into.y, bound);
 }
 
 void read(const Json& value, platform::Quaternion& into) {
   requireObject(value);
-  readKey(value, "x", into.x);
-  readKey(value, "y", into.y);
-  readKey(value, "z", into.z);
-  readKey(value, "w", into.w);
+  readKey(value, "x", into.x, kQuaternionPart);
+  readKey(value, "y", into.y, kQuaternionPart);
+  readKey(value, "z", into.z, kQuaternionPart);
+  readKey(value, "w", into.w, kQuaternionPart);
 }
 
 template <class Record>
@@ -82,8 +111,8 @@ void read(const Json& value, Record& into) {
   from_json(value, into);
 }
 
-template <class Item>
-void read(const Json& value, std::vector<Item>& into) {
+template <class Item, class... Bounds>
+void read(const Json& value, std::vector<Item>& into, Bounds... bounds) {
   if (!value.is_array()) {
     throw unexpected("an array", value);
   }
@@ -91,7 +120,7 @@ void read(const Json& value, std::vector<Item>& into) {
   for (size_t index = 0; index < value.size(); ++index) {
     Item item{};
     try {
-      read(value[index], item);
+      read(value[index], item, bounds...);
     } catch (const LevelFormatError& error) {
       throw within(error, "[" + std::to_string(index) + "]");
     }
@@ -99,14 +128,14 @@ void read(const Json& value, std::vector<Item>& into) {
   }
 }
 
-template <class Field>
-void readKey(const Json& object, const char* key, Field& field) {
+template <class Field, class... Bounds>
+void readKey(const Json& object, const char* key, Field& field, Bounds... bounds) {
   const auto found = object.find(key);
   if (found == object.end()) {
     return;
   }
   try {
-    read(*found, field);
+    read(*found, field, bounds...);
   } catch (const LevelFormatError& error) {
     throw within(error, key);
   }
@@ -141,14 +170,6 @@ Json quaternion(const platform::Quaternion& rotation) {
   return json;
 }
 
-// nlohmann prefixes its messages with an exception id, which says nothing to a designer.
-std::string withoutExceptionId(const std::string& message) {
-  const auto end = message.find("] ");
-  return message.starts_with("[json.exception") && end != std::string::npos
-             ? message.substr(end + 2)
-             : message;
-}
-
 }  // namespace
 
 LevelFormatError::LevelFormatError(std::string problem, std::string path)
@@ -180,9 +201,9 @@ void to_json(Json& json, const HintData& hint) {
 void from_json(const Json& json, HintData& hint) {
   requireObject(json);
   hint = HintData{};
-  readKey(json, "position", hint.position);
+  readKey(json, "position", hint.position, kCoordinate);
   readKey(json, "rotation", hint.rotation);
-  readKey(json, "scale", hint.scale);
+  readKey(json, "scale", hint.scale, kScale);
 }
 
 void to_json(Json& json, const ObstacleData& obstacle) {
@@ -199,11 +220,11 @@ void from_json(const Json& json, ObstacleData& obstacle) {
   requireObject(json);
   obstacle = ObstacleData{};
   readKey(json, "id", obstacle.id);
-  readKey(json, "position", obstacle.position);
+  readKey(json, "position", obstacle.position, kCoordinate);
   readKey(json, "rotation", obstacle.rotation);
-  readKey(json, "scale", obstacle.scale);
+  readKey(json, "scale", obstacle.scale, kScale);
   readKey(json, "rotateDirection", obstacle.rotateDirection);
-  readKey(json, "rotatingSpeed", obstacle.rotatingSpeed);
+  readKey(json, "rotatingSpeed", obstacle.rotatingSpeed, kTurnSpeed);
 }
 
 void to_json(Json& json, const LevelData& level) {
@@ -226,7 +247,7 @@ void from_json(const Json& json, LevelData& level) {
   readKey(json, "hintData", level.hintData);
   readKey(json, "listObstacleData", level.listObstacleData);
   readKey(json, "ballsName", level.ballsName);
-  readKey(json, "ballsPosition", level.ballsPosition);
+  readKey(json, "ballsPosition", level.ballsPosition, kCoordinate);
   // Placing reads ballsPosition[i] for every name, so a shorter list must not get through.
   if (level.ballsName.size() != level.ballsPosition.size()) {
     throw LevelFormatError("ballsName and ballsPosition differ in length (" +
@@ -241,13 +262,17 @@ std::string ToJsonLine(const LevelData& level) {
 }
 
 LevelData FromJsonLine(std::string_view line) {
-  Json json;
-  try {
-    json = Json::parse(line);
-  } catch (const Json::parse_error& error) {
-    throw LevelFormatError("not JSON: " + withoutExceptionId(error.what()));
+  std::string problem;
+  const std::optional<Json> json = platform::parseJson(line, &problem);
+  if (!json) {
+    throw LevelFormatError("not JSON: " + problem);
   }
-  return json.get<LevelData>();
+  try {
+    return json->get<LevelData>();
+  } catch (const Json::exception& error) {
+    // Our readers check every type first; this is a last guard, not a path we expect.
+    throw LevelFormatError(error.what());
+  }
 }
 
 }  // namespace Inkworks

@@ -16,8 +16,13 @@
 // - a key the record does not know is ignored;
 // - any JSON number form is accepted (1, 1.0 and 1e0 all read as the int 1), but an int field
 //   refuses fractions and values outside 32 bits, and rotateDirection anything but 0 and 1;
+// - a float field must lie within its bound (platform/core/input_bounds.h): positions within
+//   kMaxWorldCoordinate, scales nonzero and within kMaxScale, quaternion components within
+//   kMaxQuaternionComponent, rotatingSpeed within kMaxTurnSpeed;
 // - ballsName and ballsPosition must have the same length;
-// - anything else that does not fit throws LevelFormatError.
+// - text nested deeper than kMaxJsonDepth, or that the JSON library refuses in any way (a
+//   number beyond a double, such as 1e400), is not JSON;
+// - anything else that does not fit throws LevelFormatError, and nothing else is thrown.
 
 namespace Inkworks {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/level_file.h"
+#include "platform/core/bounded_file.h"
 #include "platform/core/log.h"
 #include "platform/storage/storage.h"
 
@@ -10,10 +11,19 @@ namespace Inkworks {
 namespace {
 
 std::optional<std::string> LoadLevelFile() {
-  auto text = platform::Storage::current().resources().loadText(LevelManager::LEVELS_RESOURCE);
+  const platform::Resources& resources = platform::Storage::current().resources();
+  const auto file =
+      resources.findFile(LevelManager::LEVELS_RESOURCE, platform::Resources::kTextExtensions);
+  // A missing file was logged by findFile; a refused one says why.
+  std::string problem;
+  std::optional<std::string> text;
+  if (file) {
+    text = platform::readBoundedFile(*file, platform::bounds::kMaxFileBytes, &problem);
+  }
   if (!text) {
     platform::log::error("Level file " + std::string(LevelManager::LEVELS_RESOURCE) +
-                         " could not be read, so there are no levels.");
+                         " could not be read, so there are no levels." +
+                         (problem.empty() ? "" : " " + problem + "."));
   }
   return text;
 }

@@ -1,9 +1,12 @@
 #include "playscene/qoz_color_picker_game_scene.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "gameplay/game_manager.h"
 #include "platform/core/entity.h"
+#include "platform/core/log.h"
 #include "platform/core/run_long.h"
 #include "platform/render/material.h"
 #include "platform/storage/storage.h"
@@ -51,6 +54,15 @@ void Qoz_ColorPicker_GameScene::PlayInkNumberAnimation() {
 void Qoz_ColorPicker_GameScene::SetupInkOnGame() {
   SetupInkColor();
   _inkTank = platform::Storage::current().saves().load(INK_TANK_KEY, kDefaultInkTank);
+  // The saved capacity may have been edited by hand; infinity or NaN would never run out.
+  if (!std::isfinite(_inkTank) || _inkTank > kMaxInkTank || _inkTank < 0) {
+    const float replaced = _inkTank > kMaxInkTank ? kMaxInkTank : kDefaultInkTank;
+    platform::log::warning("The saved ink tank reads " + std::to_string(_inkTank) +
+                           " seconds, not from 0 to " +
+                           std::to_string(static_cast<int>(kMaxInkTank)) + "; playing with " +
+                           std::to_string(replaced) + ".");
+    _inkTank = replaced;
+  }
   if (inkMeter) {
     inkMeter->setMaxValue(_inkTank);
   }

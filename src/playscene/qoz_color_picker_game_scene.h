@@ -24,6 +24,8 @@ class Qoz_ColorPicker_GameScene : public Inkworks::InkSupply {
   static constexpr std::string_view INK_TANK_KEY = "Ink Tank";
   static constexpr std::string_view PEN_COLOR_KEY = "Pen Color";
   static constexpr float kDefaultInkTank = 1.0f;
+  // A saved tank beyond this (an hour of drawing) was edited by hand: it is cut down to this.
+  static constexpr float kMaxInkTank = 3600.0f;
 
   static inline platform::Ref<Qoz_ColorPicker_GameScene> Instance;
 

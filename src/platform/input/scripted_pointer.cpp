@@ -1,8 +1,11 @@
 #include "platform/input/scripted_pointer.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <string>
+
+#include "platform/core/bounded_file.h"
+#include "platform/core/input_bounds.h"
 
 namespace platform {
 namespace {
@@ -29,6 +32,10 @@ bool parseNumber(std::string_view text, Number& value) {
   return failure == std::errc() && end == text.data() + text.size();
 }
 
+std::string whole(double value) {
+  return std::to_string(static_cast<long long>(value));
+}
+
 // Adds the event a line describes; returns what is wrong with the line, if anything.
 std::optional<std::string> addLine(std::string_view line, ScriptedPointer& script) {
   std::vector<std::string_view> parts = words(line.substr(0, line.find('#')));
@@ -36,8 +43,8 @@ std::optional<std::string> addLine(std::string_view line, ScriptedPointer& scrip
     return std::nullopt;
   }
   uint64_t frame = 0;
-  if (!parseNumber(parts[0], frame) || frame == 0) {
-    return std::string("the frame must be a whole number from 1");
+  if (!parseNumber(parts[0], frame) || frame == 0 || frame > bounds::kMaxScriptFrame) {
+    return "the frame must be a whole number from 1 to " + std::to_string(bounds::kMaxScriptFrame);
   }
   std::string_view kind = parts.size() > 1 ? parts[1] : std::string_view();
   if (kind == "back") {
@@ -50,17 +57,30 @@ std::optional<std::string> addLine(std::string_view line, ScriptedPointer& scrip
   if (kind != "press" && kind != "hold" && kind != "release") {
     return "expected " + std::string(kLineForm);
   }
-  float x = 0;
-  float y = 0;
+  double x = 0;
+  double y = 0;
   if (parts.size() != 4 || !parseNumber(parts[2], x) || !parseNumber(parts[3], y)) {
     return "'" + std::string(kind) + "' needs a position X Y in reference pixels";
   }
+  // from_chars takes "nan", "inf" and 1e15 alike: none of them is a place on the screen.
+  if (!(std::abs(x - bounds::kReferenceWidth / 2) <=
+        bounds::kReferenceWidth / 2 + bounds::kReferenceMarginX) ||
+      !(std::abs(y - bounds::kReferenceHeight / 2) <=
+        bounds::kReferenceHeight / 2 + bounds::kReferenceMarginY)) {
+    return "X must be from " + whole(-bounds::kReferenceMarginX) + " to " +
+           whole(bounds::kReferenceWidth + bounds::kReferenceMarginX) + " and Y from " +
+           whole(-bounds::kReferenceMarginY) + " to " +
+           whole(bounds::kReferenceHeight + bounds::kReferenceMarginY) +
+           " (the reference screen and a screen beyond each edge)";
+  }
+  const auto px = static_cast<float>(x);
+  const auto py = static_cast<float>(y);
   if (kind == "press") {
-    script.press(frame, x, y);
+    script.press(frame, px, py);
   } else if (kind == "hold") {
-    script.hold(frame, x, y);
+    script.hold(frame, px, py);
   } else {
-    script.release(frame, x, y);
+    script.release(frame, px, py);
   }
   return std::nullopt;
 }
@@ -93,17 +113,15 @@ std::optional<ScriptedPointer> ScriptedPointer::parse(std::string_view text, std
 
 std::optional<ScriptedPointer> ScriptedPointer::loadFile(const std::filesystem::path& path,
                                                          std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string problem;
+  auto text = readBoundedFile(path, bounds::kMaxFileBytes, &problem);
+  if (!text) {
     if (error) {
-      *error = "cannot read the input script " + path.string();
+      *error = "cannot read the input script: " + problem;
     }
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  std::string problem;
-  auto script = parse(text.str(), &problem);
+  auto script = parse(*text, &problem);
   if (!script && error) {
     *error = path.string() + " " + problem;
   }

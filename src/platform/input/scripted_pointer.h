@@ -22,8 +22,10 @@ class ScriptedPointer : public InputSource {
  public:
   ScriptedPointer() = default;
 
-  // nullopt with a message naming the line in `error` when a line is malformed.
+  // nullopt with a message naming the line in `error` when a line is malformed, or its frame or
+  // position lies beyond input_bounds.h (a screen past each edge; never nan or inf).
   static std::optional<ScriptedPointer> parse(std::string_view text, std::string* error = nullptr);
+  // A regular file of at most bounds::kMaxFileBytes; a folder or a device is refused.
   static std::optional<ScriptedPointer> loadFile(const std::filesystem::path& path,
                                                  std::string* error = nullptr);
 
