@@ -1,4 +1,6 @@
 // The level file decoder: the text split into pieces, each piece decoded as a level record.
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string_view> pieces = Inkworks::SplitLevelFile(text);
   Inkworks::FindLevelInPieces(pieces, kNoSuchLevel, "fuzz input");
   for (std::string_view piece : pieces) {
+    std::optional<Inkworks::LevelData> level;
     try {
-      // What the level pack tool would write back must be written without a fault too.
-      Inkworks::ToJsonLine(Inkworks::FromJsonLine(piece));
+      level = Inkworks::FromJsonLine(piece);
     } catch (const Inkworks::LevelFormatError&) {
-      // A clear refusal is the expected answer to a broken record.
+      // A clear refusal is the expected answer to a broken record; any other exception escapes
+      // and is a finding.
+      continue;
+    }
+    // A record that was read is written back as the level pack tool would, and reads back the
+    // same: a bound the reader lets through must not make what the writer cannot say.
+    if (Inkworks::FromJsonLine(Inkworks::ToJsonLine(*level)) != *level) {
+      std::abort();
     }
   }
   return 0;

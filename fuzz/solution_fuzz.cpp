@@ -1,4 +1,5 @@
 // The stored-solution decoder.
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   std::optional<Inkworks::LevelSolution> solution =
       Inkworks::SolutionFromJson(fuzz::asText(data, size), &error);
-  if (solution) {
-    // The hint tool writes decoded solutions back.
-    Inkworks::SolutionToJson(*solution);
+  // The hint tool writes solutions; what was read must write and read back the same.
+  if (solution && Inkworks::SolutionFromJson(Inkworks::SolutionToJson(*solution)) != solution) {
+    std::abort();
   }
   return 0;
 }

@@ -17,6 +17,7 @@ import concurrent.futures
 import json
 import os
 import pathlib
+import queue
 import random
 import re
 import shutil
@@ -103,18 +104,21 @@ def mutate_record(record, rng):
 
 
 def make_mutant(pieces, index, seed):
-    """The mutated file text, the level to play and what was changed."""
+    """The mutated file text, the level to play, what was changed, and the mutated record
+    alone (a smaller reproducer when the rest of the file plays no part)."""
     rng = random.Random(f"{seed}:{index}")
     records = [json.loads(piece) for piece in pieces]
     target = rng.randrange(len(records))
     level = records[target].get("levelNumber", target + 1)
     changes = [mutate_record(records[target], rng) for _ in range(rng.choice([1, 1, 2, 3]))]
     text = ";".join(dump(record) for record in records)
+    record_text = dump(records[target])
     if rng.random() < 0.05:
         cut = rng.randrange(len(text))
         text = text[:cut]
+        record_text = text
         changes.append(f"file cut at byte {cut}")
-    return text, level, f"record {target + 1}: " + "; ".join(changes)
+    return text, level, f"record {target + 1}: " + "; ".join(changes), record_text
 
 
 def classify(code, stderr, timed_out, max_rss_mb, memory_mb):
@@ -146,6 +150,11 @@ def classify(code, stderr, timed_out, max_rss_mb, memory_mb):
     return None
 
 
+def game_command(binary, level, frames, resources, data):
+    return [str(binary), "--headless", "--scene", "GameScene", "--level", str(level),
+            "--frames", str(frames), "--resources", str(resources), "--data-dir", str(data)]
+
+
 def run_game(binary, level_text, level, frames, timeout, memory_mb, work):
     resources = work / "resources"
     data = work / "data"
@@ -155,8 +164,7 @@ def run_game(binary, level_text, level, frames, timeout, memory_mb, work):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
                ASAN_OPTIONS=f"exitcode={ASAN_EXIT}:detect_leaks=1:hard_rss_limit_mb={memory_mb}",
                UBSAN_OPTIONS=f"exitcode={UBSAN_EXIT}:print_stacktrace=1:halt_on_error=1")
-    command = [str(binary), "--headless", "--scene", "GameScene", "--level", str(level),
-               "--frames", str(frames), "--resources", str(resources), "--data-dir", str(data)]
+    command = game_command(binary, level, frames, resources, data)
     with tempfile.TemporaryFile() as errors:
         process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, env=env,
                                    start_new_session=True)
@@ -175,7 +183,7 @@ def run_game(binary, level_text, level, frames, timeout, memory_mb, work):
         process.returncode = os.waitstatus_to_exitcode(status)
         errors.seek(0)
         stderr = errors.read().decode(errors="replace")
-    return process.returncode, stderr, timed_out, usage.ru_maxrss // 1024, command
+    return process.returncode, stderr, timed_out, usage.ru_maxrss // 1024
 
 
 def prepare_resources(work, assets):
@@ -215,23 +223,25 @@ def main():
     scratch = pathlib.Path(tempfile.mkdtemp(prefix="inkworks-mutants-"))
     workers = queue_of_folders(scratch, assets, options.jobs)
 
-    def one(index):
-        text, level, change = make_mutant(pieces, index, options.seed)
+    def play(text, level):
         work = workers.get()
         try:
-            code, stderr, timed_out, rss, command = run_game(
-                options.binary, text, level, options.frames, options.timeout, options.memory_mb,
-                work)
+            code, stderr, timed_out, rss = run_game(options.binary, text, level, options.frames,
+                                                    options.timeout, options.memory_mb, work)
         finally:
             workers.put(work)
-        kind = classify(code, stderr, timed_out, rss, options.memory_mb)
-        return index, level, change, code, kind, stderr, text, command
+        return code, stderr, classify(code, stderr, timed_out, rss, options.memory_mb)
+
+    def one(index):
+        text, level, change, record_text = make_mutant(pieces, index, options.seed)
+        code, stderr, kind = play(text, level)
+        return index, level, change, code, kind, stderr, text, record_text
 
     kinds = collections.OrderedDict()
     failures = 0
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        for done, (index, level, change, code, kind, stderr, text, command) in enumerate(
+        for done, (index, level, change, code, kind, stderr, text, record_text) in enumerate(
                 pool.map(one, indices), 1):
             if options.only is not None:
                 print(f"mutant {index} (level {level}, {change}): exit {code}, "
@@ -242,8 +252,13 @@ def main():
                 if kind not in kinds:
                     kinds[kind] = []
                     if keep:
-                        save_reproducer(keep, len(kinds), index, level, change, text, stderr,
-                                        command)
+                        # The record alone is kept when it fails the same way.
+                        alone = play(record_text, level)
+                        if alone[2] == kind:
+                            text, stderr = record_text, alone[1]
+                        save_reproducer(keep / f"kind{len(kinds)}-mutant{index}", assets, level,
+                                        f"mutant {index}, level {level}: {change}", text,
+                                        stderr, options)
                 kinds[kind].append((index, level, change))
             if done % 250 == 0:
                 print(f"... {done} mutants, {failures} failures, "
@@ -260,7 +275,6 @@ def main():
 
 
 def queue_of_folders(scratch, assets, count):
-    import queue
     folders = queue.Queue()
     for number in range(count):
         work = scratch / f"worker{number}"
@@ -269,13 +283,14 @@ def queue_of_folders(scratch, assets, count):
     return folders
 
 
-def save_reproducer(keep, number, index, level, change, text, stderr, command):
-    folder = keep / f"kind{number}-mutant{index}"
-    folder.mkdir(parents=True, exist_ok=True)
-    (folder / "LevelsData.json").write_text(text)
-    (folder / "report.txt").write_text(
-        f"mutant {index}, level {level}: {change}\n"
-        f"command: {' '.join(command)}\n\n{stderr[:8000]}")
+def save_reproducer(folder, assets, level, change, text, stderr, options):
+    """A resource folder with the mutant as its level file, and how to replay it."""
+    prepare_resources(folder, assets)
+    (folder / "resources" / "Json" / "LevelsData.json").write_text(text)
+    replay = game_command(options.binary, level, options.frames, folder / "resources",
+                          "$(mktemp -d)")
+    (folder / "report.txt").write_text(f"{change}\nreplay: {' '.join(replay)}\n\n"
+                                       f"{stderr[:8000]}")
 
 
 if __name__ == "__main__":
