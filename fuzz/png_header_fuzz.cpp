@@ -11,7 +11,7 @@
 namespace {
 
 // Larger accepted pictures are valid too, but decoding them would slow the run to a crawl.
-constexpr std::uint64_t kLargestDecodedPixels = 256 * 256;
+constexpr std::uint64_t kLargestDecodedPixels = std::uint64_t{256} * 256;
 
 }  // namespace
 
