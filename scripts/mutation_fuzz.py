@@ -25,7 +25,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -37,6 +36,9 @@ EXTREMES = ["1e39", "-1e39", "1e400", "-1e400", "nan", "NaN", "inf", "-Infinity"
             "1e15", "-1e15", "2147483648", "-2147483649", "9223372036854775808",
             "18446744073709551616", "1e-45", "4.9e-324", "123456789012345678901234567890"]
 OTHER_TYPES = ['"text"', "[]", "{}", "null", "true", "[1,2]", '{"x":1}', '""']
+REPORT_CHARS = 8000
+# How often a run's time and memory are looked at; the sanitizer's own limit catches a spike.
+POLL_SECONDS = 0.05
 DEPTHS = [64, 1000, 10000, 100000]
 BLOW_UPS = [100, 1000, 20000]
 
@@ -168,22 +170,33 @@ def run_game(binary, level_text, level, frames, timeout, memory_mb, work):
     with tempfile.TemporaryFile() as errors:
         process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=errors, env=env,
                                    start_new_session=True)
-        killed = threading.Event()
-
-        def kill():
-            killed.set()
-            os.killpg(process.pid, signal.SIGKILL)
-
-        timer = threading.Timer(timeout, kill)
-        timer.start()
-        _, status, usage = os.wait4(process.pid, 0)
-        timer.cancel()
-        timer.join()
-        timed_out = killed.is_set()
-        process.returncode = os.waitstatus_to_exitcode(status)
+        deadline = time.monotonic() + timeout
+        peak_mb = 0
+        timed_out = False
+        while process.poll() is None:
+            peak_mb = max(peak_mb, peak_memory_mb(process.pid))
+            if time.monotonic() > deadline:
+                timed_out = True
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            else:
+                time.sleep(POLL_SECONDS)
         errors.seek(0)
         stderr = errors.read().decode(errors="replace")
-    return process.returncode, stderr, timed_out, usage.ru_maxrss // 1024
+    return process.returncode, stderr, timed_out, peak_mb
+
+
+def peak_memory_mb(pid):
+    """The process's own peak, read while it runs. (The peak that wait4 reports after the exit
+    starts from the size of this script at the fork, so it is no measure of the game.)"""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) // 1024
+    except OSError:
+        pass
+    return 0
 
 
 def prepare_resources(work, assets):
@@ -233,32 +246,34 @@ def main():
         return code, stderr, classify(code, stderr, timed_out, rss, options.memory_mb)
 
     def one(index):
-        text, level, change, record_text = make_mutant(pieces, index, options.seed)
+        text, level, change, _ = make_mutant(pieces, index, options.seed)
         code, stderr, kind = play(text, level)
-        return index, level, change, code, kind, stderr, text, record_text
+        # Only the start of the report is kept: thousands of results wait here to be counted.
+        return index, level, change, code, kind, stderr[:REPORT_CHARS]
 
     kinds = collections.OrderedDict()
     failures = 0
     started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        for done, (index, level, change, code, kind, stderr, text, record_text) in enumerate(
+        for done, (index, level, change, code, kind, stderr) in enumerate(
                 pool.map(one, indices), 1):
             if options.only is not None:
                 print(f"mutant {index} (level {level}, {change}): exit {code}, "
                       f"{kind or 'no failure'}")
-                print(stderr[-4000:])
+                print(stderr)
             if kind:
                 failures += 1
                 if kind not in kinds:
                     kinds[kind] = []
                     if keep:
+                        text, _, _, record_text = make_mutant(pieces, index, options.seed)
                         # The record alone is kept when it fails the same way.
                         alone = play(record_text, level)
                         if alone[2] == kind:
                             text, stderr = record_text, alone[1]
                         save_reproducer(keep / f"kind{len(kinds)}-mutant{index}", assets, level,
-                                        f"mutant {index}, level {level}: {change}", text,
-                                        stderr, options)
+                                        f"{kind}\nmutant {index}, level {level}: {change}",
+                                        text, stderr, options)
                 kinds[kind].append((index, level, change))
             if done % 250 == 0:
                 print(f"... {done} mutants, {failures} failures, "
@@ -290,7 +305,7 @@ def save_reproducer(folder, assets, level, change, text, stderr, options):
     replay = game_command(options.binary, level, options.frames, folder / "resources",
                           "$(mktemp -d)")
     (folder / "report.txt").write_text(f"{change}\nreplay: {' '.join(replay)}\n\n"
-                                       f"{stderr[:8000]}")
+                                       f"{stderr[:REPORT_CHARS]}")
 
 
 if __name__ == "__main__":

@@ -70,7 +70,7 @@ TEST(MutationFuzzTest, CountsEveryRunButACleanExitOrAClearRefusalByItsKind) {
        "ubsan src/level/level_json.cpp:40: N is outside the range of representable values of "
        "type N"},
       {"exec sleep 30", "timeout"},
-      {"exec python3 -c 'x = b\"x\" * (300 << 20)'", "memory"},
+      {"exec python3 -c 'import time; x = b\"x\" * (300 << 20); time.sleep(1)'", "memory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
