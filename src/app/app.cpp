@@ -145,10 +145,11 @@ int run(const CommandLine& options) {
 
   // Checked before anything is chosen or saved, so a refused run leaves the saves as they were.
   if (options.level && !Inkworks::LevelManager::FindLevel(*options.level)) {
-    complain("there is no level " + std::to_string(*options.level) + " in the level file " +
-             std::string(Inkworks::LevelManager::LEVELS_RESOURCE) + " (it has " +
+    complain("no record of level " + std::to_string(*options.level) +
+             " could be read from the level file " +
+             std::string(Inkworks::LevelManager::LEVELS_RESOURCE) + " (" +
              std::to_string(Inkworks::LevelManager::GetTotalLevelCount()) +
-             " records); give one of its levels");
+             " pieces; a broken one is named above); give one of its levels");
     return kExitBadOptions;
   }
   std::string error;

@@ -123,7 +123,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const std::string& value = arguments[++i];
     if (!option->second(value, options)) {
-      return {std::nullopt, "bad value '" + value + "' for " + argument + " (see --help)"};
+      const std::string expected =
+          argument == "--size"
+              ? "WxH, each side from 1 to " + std::to_string(platform::bounds::kMaxWindowSide)
+              : "see --help";
+      return {std::nullopt, "bad value '" + value + "' for " + argument + " (" + expected + ")"};
     }
   }
   if (options.autoplay && !options.level) {
@@ -174,7 +178,7 @@ std::string usage() {
   text +=
       "\n--input lines are 'FRAME press|hold|release X Y' or 'FRAME back'. FRAME counts from 1;\n"
       "X Y are pixels of the 1080 x 1920 reference screen, whatever --size is, with the origin\n"
-      "at the bottom left and y up. '#' starts a comment.\n";
+      "at the bottom left and y up, up to a screen past each edge. '#' starts a comment.\n";
   return text;
 }
 

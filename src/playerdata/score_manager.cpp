@@ -18,9 +18,8 @@ void ScoreManager::start() {
 
 void ScoreManager::Reset() {
   score_ = 0;
-  // Only ever written from an int, so keeping the low 32 bits gives back what was written.
-  highScore_ =
-      static_cast<int>(platform::Storage::current().saves().load(HIGHSCORE, std::int64_t{0}));
+  // Only ever written from an int; a value edited beyond one stops at the end of the range.
+  highScore_ = ClampedSum(0, platform::Storage::current().saves().load(HIGHSCORE, std::int64_t{0}));
   hasNewHighScore_ = false;
 }
 

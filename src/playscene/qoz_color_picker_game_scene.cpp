@@ -74,7 +74,13 @@ void Qoz_ColorPicker_GameScene::SetupInkColor() {
   }
   auto& saves = platform::Storage::current().saves();
   if (saves.keyExists(PEN_COLOR_KEY)) {
-    if (auto color = saves.tryLoad<platform::Color>(PEN_COLOR_KEY)) {
+    auto color = saves.tryLoad<platform::Color>(PEN_COLOR_KEY);
+    if (color && !(std::isfinite(color->r) && std::isfinite(color->g) && std::isfinite(color->b) &&
+                   std::isfinite(color->a))) {
+      platform::log::warning("The saved pen colour is not a colour; the default pen is used.");
+      color.reset();
+    }
+    if (color) {
       drawGameManager->lineColor = *color;
       if (drawGameManager->lineMaterial) {
         drawGameManager->lineMaterial->color = drawGameManager->lineColor;

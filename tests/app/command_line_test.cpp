@@ -48,6 +48,18 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
   }
 }
 
+// A picture is allocated by its size: beyond 8192 a side a run could only run out of memory.
+TEST(CommandLineTest, ThePictureIsAtMost8192ASide) {
+  auto largest = parseCommandLine({"--size", "8192x8192"});
+  ASSERT_TRUE(largest.options) << largest.error;
+  EXPECT_EQ(largest.options->width, 8192);
+  for (const char* size : {"8193x100", "100x8193", "65536x65536", "99999999999x1"}) {
+    auto result = parseCommandLine({"--size", size});
+    EXPECT_FALSE(result.options) << size;
+    EXPECT_NE(result.error.find("each side from 1 to 8192"), std::string::npos) << result.error;
+  }
+}
+
 TEST(CommandLineTest, HelpNamesEveryScene) {
   std::string help = usage();
   for (const SceneEntry& scene : gameScenes()) {

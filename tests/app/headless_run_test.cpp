@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "platform/core/json.h"
 #include "run_game.h"
@@ -60,12 +66,69 @@ TEST_F(HeadlessRunTest, OptionsThatCannotBeHonouredAreRefusedClearly) {
       {"--headless --input " + badScript.string(), "line 2"},
       {"--headless --input " + (folder_ / "missing.txt").string(), "missing.txt"},
       {"--frames zero", "bad value 'zero' for --frames"},
+      {"--headless --input " + folder_.string(), "is a folder; give a file"},
+      {"--headless --input /dev/zero", "/dev/zero is not a regular file"},
   };
   for (const Case& c : cases) {
     RunResult result = runGame(c.arguments + " " + dataDir());
     EXPECT_EQ(result.status, 2) << c.arguments << "\n" << result.output;
     EXPECT_NE(result.output.find(c.message), std::string::npos) << c.arguments << "\n"
                                                                 << result.output;
+  }
+}
+
+// The level is checked before anything is chosen: the next plain run still opens level 1.
+TEST_F(HeadlessRunTest, ALevelTheFileLacksIsRefusedBeforeAnythingIsSaved) {
+  for (const char* options : {"--level 99", "--level 99 --autoplay"}) {
+    RunResult refused = runGame("--headless " + std::string(options) + " " + dataDir());
+    EXPECT_EQ(refused.status, 2) << options << "\n" << refused.output;
+    EXPECT_NE(refused.output.find("no record of level 99"), std::string::npos) << refused.output;
+  }
+  RunResult plain = runGame("--headless --frames 1 " + dataDir(), false);
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  EXPECT_EQ(platform::Json::parse(plain.output)["level"], 1);
+}
+
+// `timeout` and Ctrl-C must end a run as a shell expects, after its summary.
+TEST_F(HeadlessRunTest, SigtermAndSigintEndTheRunWithItsSummary) {
+  for (auto [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+    SCOPED_TRACE(signal);
+    // The picture of frame 1 is written inside the frame loop, so once it exists the run
+    // listens for signals.
+    const fs::path started = folder_ / ("started" + std::to_string(signal) + ".png");
+    const std::string capture = "1:" + started.string();
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      close(out[1]);
+      execl(INKWORKS_APP_PATH, INKWORKS_APP_PATH, "--headless", "--frames", "100000000",
+            "--capture", capture.c_str(), "--data-dir", folder_.c_str(), nullptr);
+      _exit(127);
+    }
+    close(out[1]);
+    for (int wait = 0; wait < 600 && !fs::exists(started); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(fs::exists(started)) << "the run never reached its first frame";
+    kill(child, signal);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) {
+      output.append(buffer, static_cast<size_t>(got));
+    }
+    close(out[0]);
+    int exit = 0;
+    ASSERT_EQ(waitpid(child, &exit, 0), child);
+    ASSERT_TRUE(WIFEXITED(exit)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(exit), status);
+    platform::Json summary = platform::Json::parse(output);
+    EXPECT_EQ(summary["scene"], "GameScene");
+    EXPECT_GE(summary["frames"].get<int>(), 1);
+    EXPECT_LT(summary["frames"].get<int>(), 100000000);
   }
 }
 

@@ -46,7 +46,9 @@ TEST_F(GameManagerTest, StartBuildsTheRecordHeldStillAndAnnouncesPlaying) {
 
 TEST_F(GameManagerTest, ALevelWithoutARecordStaysInPrepare) {
   writeLevels({apart(1)});
+  platform::log::Capture log;
   GameManager& manager = startSession(5);
+  EXPECT_TRUE(log.contains("[warning] Level 5 has no record in the level file")) << log.text();
   EXPECT_EQ(manager.gameState(), GameState::Prepare);
   EXPECT_TRUE(changes.empty());
   EXPECT_TRUE(named("Kucing").empty());

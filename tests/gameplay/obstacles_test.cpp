@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "gameplay/tags.h"
+#include "platform/core/log.h"
 #include "platform/render/image.h"
 #include "session_fixture.h"
 
@@ -231,6 +234,33 @@ TEST_F(HintTest, HintsCountAcrossVisitsAndLowerTheFirstWinsScore) {
   EXPECT_EQ(hintsBought(1), 2);
   ASSERT_TRUE(ScoreManager::Instance);
   EXPECT_EQ(ScoreManager::Instance->Score(), 30) << "0.5 s of ink x 60";
+}
+
+// Save values may be edited by hand. A hint count of INT_MAX stays there instead of wrapping,
+// and an ink tank of 1e300 (which reads as infinity as a float) is cut to the largest tank, so
+// the score is the largest tank's and not INT_MIN.
+TEST_F(HintTest, HandEditedCountsAndTanksSaturate) {
+  storage.saves().save(GameManager::HintUsedKey(1), INT_MAX);
+  const float kInfinity = std::numeric_limits<float>::infinity();
+  for (float tank : {kInfinity, std::numeric_limits<float>::quiet_NaN(), -kInfinity}) {
+    SCOPED_TRACE(tank);
+    storage.saves().save(Qoz_ColorPicker_GameScene::INK_TANK_KEY, tank);
+    platform::log::Capture log;
+    GameManager& manager = startSession(1);
+    EXPECT_TRUE(log.contains("The saved ink tank reads")) << log.text();
+    EXPECT_EQ(ink().InkTank(), tank > 0 ? Qoz_ColorPicker_GameScene::kMaxInkTank
+                                        : Qoz_ColorPicker_GameScene::kDefaultInkTank);
+    CoinManager::Instance->SetCoins(manager.heartsPerHint);
+    ASSERT_TRUE(manager.ShowHint());
+    EXPECT_EQ(hintsBought(1), INT_MAX);
+    engine.world().unloadScene();
+  }
+  storage.saves().save(Qoz_ColorPicker_GameScene::INK_TANK_KEY, kInfinity);
+  GameManager& manager = startSession(1);
+  manager.Menang();
+  ASSERT_TRUE(ScoreManager::Instance);
+  EXPECT_EQ(ScoreManager::Instance->Score(), 3600 * 60)
+      << "the largest tank, a first win with hint";
 }
 
 }  // namespace

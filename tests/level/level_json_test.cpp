@@ -119,5 +119,47 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{R"({"ballsName":["Kucing","Tikus"],"ballsPosition":[{"x":1}]})",
                   "ballsName and ballsPosition differ in length (2 and 1)"}));
 
+// Numbers no level can mean, and nesting that would exhaust the parser's stack, are refused
+// with the field named, and never as anything but LevelFormatError.
+TEST(LevelJsonTest, HostileNumbersAndNestingAreRefusedNamingTheField) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"listObstacleData":[{"position":{"x":1e39}}]})",
+       "listObstacleData[0].position.x: expected a coordinate from -100 to 100, got 1e+39"},
+      {R"({"ballsName":["Kucing"],"ballsPosition":[{"y":-100.5}]})", "ballsPosition[0].y"},
+      {R"({"listObstacleData":[{"scale":{"x":1e39}}]})", "listObstacleData[0].scale.x"},
+      {R"({"listObstacleData":[{"scale":{"y":1e6}}]})", "listObstacleData[0].scale.y"},
+      {R"({"hintData":{"scale":{"x":0}}})", "hintData.scale.x: expected a nonzero scale"},
+      {R"({"listObstacleData":[{"rotation":{"z":1e39}}]})", "listObstacleData[0].rotation.z"},
+      {R"({"listObstacleData":[{"rotatingSpeed":1e39}]})",
+       "listObstacleData[0].rotatingSpeed: expected a speed"},
+      {R"({"levelNumber":1,"note":1e400})", "not JSON: number overflow"},
+      {R"({"listObstacleData":[{"rotatingSpeed":NaN}]})", "not JSON: parse error"},
+      {R"({"levelNumber":1,"note":)" + deep + "}", "not JSON: nested deeper than 64"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text.substr(0, 80));
+    try {
+      FromJsonLine(text);
+      ADD_FAILURE() << "decoded";
+    } catch (const LevelFormatError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with(message)) << error.what();
+    }
+  }
+}
+
+TEST(LevelJsonTest, ValuesAtTheirBoundsAreKept) {
+  const LevelData level = FromJsonLine(
+      R"({"listObstacleData":[{"position":{"x":-100,"y":100},"scale":{"x":-10,"y":0.001},)"
+      R"("rotation":{"z":-1,"w":1.0001},"rotatingSpeed":-3600}],)"
+      R"("note":)" +
+      std::string(63, '[') + std::string(63, ']') + "}");
+  ASSERT_EQ(level.listObstacleData.size(), 1u);
+  const ObstacleData& kept = level.listObstacleData[0];
+  EXPECT_EQ(kept.position, (platform::Vector2{-100, 100}));
+  EXPECT_EQ(kept.scale, (platform::Vector2{-10, 0.001f}));
+  EXPECT_EQ(kept.rotatingSpeed, -3600);
+}
+
 }  // namespace
 }  // namespace Inkworks

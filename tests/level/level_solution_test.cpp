@@ -34,6 +34,29 @@ TEST(LevelSolutionTest, RefusesWhatIsNotASolutionSayingWhy) {
   }
 }
 
+TEST(LevelSolutionTest, RefusesNumbersNoLevelCanMean) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"levelNumber": 1, "strokes": [{"startFrame": 5, "points": [[1e15, 0]]}]})",
+       "strokes[0].points[0] is [1e+15,0], but world coordinates are from -100 to 100"},
+      {R"({"levelNumber": 1, "strokes": [{"startFrame": 5, "points": [[0, -1e39]]}]})",
+       "strokes[0].points[0]"},
+      {R"({"levelNumber": 1, "strokes": [{"startFrame": 5, "points": [[NaN, 0]]}]})",
+       "not a JSON object (parse error"},
+      {R"({"levelNumber": 1, "strokes": [{"startFrame": 5, "points": [[1e400, 0]]}]})",
+       "number overflow"},
+      {R"({"levelNumber": 1, "strokes": [{"startFrame": 99999999999, "points": [[0, 0]]}]})",
+       "strokes[0].startFrame must be 1 or more, and at most"},
+      {R"({"levelNumber": 99999999999, "strokes": []})", "32-bit integer levelNumber"},
+      {R"({"levelNumber": 1, "strokes": )" + deep + "}", "nested deeper than 64"},
+  };
+  for (const auto& [text, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(SolutionFromJson(text, &error)) << text.substr(0, 80);
+    EXPECT_NE(error.find(reason), std::string::npos) << text.substr(0, 80) << " gave: " << error;
+  }
+}
+
 TEST(LevelSolutionTest, LoadingNamesAMissingOrMismatchedFile) {
   platform::test::TempFolder data;
   platform::test::TempFolder resources;

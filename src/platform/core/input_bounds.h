@@ -42,8 +42,8 @@ inline constexpr int kMaxWindowSide = 8192;
 inline constexpr float kMaxPhysicsCoordinate = 1e6f;
 inline constexpr float kMaxPhysicsSpeed = 1e5f;  // units or degrees per second
 inline constexpr float kMaxPhysicsForce = 1e9f;  // mass x units per second squared
-// A sprite drawn larger than this many times the target's longer side is skipped: the
-// renderer's scaled copy allocates by the drawn size.
-inline constexpr float kMaxSpriteInTargets = 4;
+// A sprite or mesh reaching further than this many times the target's longer side is skipped:
+// the renderer's scaled copy allocates by the drawn size.
+inline constexpr float kMaxDrawInTargets = 4;
 
 }  // namespace platform::bounds

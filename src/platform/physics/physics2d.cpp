@@ -1,10 +1,13 @@
 #include "platform/physics/physics2d.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/box2d/physics_world.h"
+#include "platform/physics/physics_guard.h"
 
 namespace platform {
 
@@ -24,10 +27,23 @@ void Physics2D::setGravity(Vector2 gravity) {
 }
 
 std::optional<RaycastHit2D> Physics2D::raycast(Vector2 origin, Vector2 direction, float distance) {
+  // Bodies never stand beyond the bound, so nothing out there can be hit.
+  if (!finiteWithin(origin, bounds::kMaxPhysicsCoordinate) ||
+      !finiteWithin(direction, std::numeric_limits<float>::max())) {
+    return std::nullopt;
+  }
+  // Box2D asserts on a ray of zero length: one too short to leave its origin in floats is a
+  // point test. (A longer ray moves at least as far as one cut to a unit.)
+  if (origin + direction.normalized() * std::min(distance, 1.0f) == origin) {
+    distance = 0;
+  }
   return world_->raycast(origin, direction, distance);
 }
 
 Collider2D* Physics2D::overlapPoint(Vector2 point) {
+  if (!finiteWithin(point, bounds::kMaxPhysicsCoordinate)) {
+    return nullptr;
+  }
   return world_->overlapPoint(point);
 }
 

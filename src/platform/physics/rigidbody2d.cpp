@@ -7,6 +7,7 @@
 #include "platform/physics/box2d/physics_body.h"
 #include "platform/physics/box2d/physics_world.h"
 #include "platform/physics/physics2d.h"
+#include "platform/physics/physics_guard.h"
 
 namespace platform {
 namespace {
@@ -85,9 +86,9 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vector2 velocity) {
-  velocity_ = velocity;
+  velocity_ = guardedForPhysics(velocity, bounds::kMaxPhysicsSpeed, {}, "velocity", entity());
   if (body_) {
-    body_->setVelocity(velocity);
+    body_->setVelocity(velocity_);
   }
 }
 
@@ -96,9 +97,10 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-  angularVelocity_ = degreesPerSecond;
+  angularVelocity_ = guardedForPhysics(degreesPerSecond, bounds::kMaxPhysicsSpeed, 0,
+                                       "angular velocity", entity());
   if (body_) {
-    body_->setAngularVelocity(degreesPerSecond);
+    body_->setAngularVelocity(angularVelocity_);
   }
 }
 
@@ -139,7 +141,13 @@ void Rigidbody2D::setAllowSleep(bool allow) {
 }
 
 void Rigidbody2D::addForce(Vector2 force) {
-  pendingForce_ += force;
+  pendingForce_ = guardedForPhysics(pendingForce_ + force, bounds::kMaxPhysicsForce, pendingForce_,
+                                    "force", entity());
+}
+
+void Rigidbody2D::setConstantForce(Vector2 force) {
+  constantForce_ =
+      guardedForPhysics(force, bounds::kMaxPhysicsForce, {}, "constant force", entity());
 }
 
 bool Rigidbody2D::isAwake() const {

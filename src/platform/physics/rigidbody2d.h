@@ -48,11 +48,13 @@ class Rigidbody2D final : public Component {
   bool allowSleep() const { return allowSleep_; }
   void setAllowSleep(bool allow);
 
+  // Speeds and forces beyond input_bounds.h are clamped there (NaN is dropped), with a log line.
+
   // Pushes in the next physics step only; call it from fixedUpdate to push continuously.
   void addForce(Vector2 force);
   // Pushes in every step.
   Vector2 constantForce() const { return constantForce_; }
-  void setConstantForce(Vector2 force) { constantForce_ = force; }
+  void setConstantForce(Vector2 force);
 
   bool isAwake() const;
   void wakeUp();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/input_bounds.h"
 #include "platform/render/render_target.h"
 #include "platform/render/screen.h"
 #include "platform/render/sdl/draw_pass.h"
@@ -49,6 +50,12 @@ void DrawContext::popClip() {
 
 DrawContext::~DrawContext() = default;
 
+bool DrawContext::sane(Vector2 units) const {
+  const float limit =
+      bounds::kMaxDrawInTargets * static_cast<float>(std::max(width_, height_)) * pixelSize();
+  return std::abs(units.x) <= limit && std::abs(units.y) <= limit;  // false for NaN too
+}
+
 void DrawContext::clear(Color color) {
   if (!active_) {
     return;
@@ -64,7 +71,7 @@ void DrawContext::fillPicture(Color color) {
 }
 
 void DrawContext::fillRect(Rect area, Color color) {
-  if (!drawable()) {
+  if (!drawable() || !sane({area.x, area.y}) || !sane({area.width, area.height})) {
     return;
   }
   Vector2 topLeft = view_.toPixels({area.x, area.y + area.height});
@@ -74,7 +81,9 @@ void DrawContext::fillRect(Rect area, Color color) {
 }
 
 void DrawContext::drawMesh(const Mesh& mesh) {
-  if (!drawable() || mesh.indices.empty()) {
+  if (!drawable() || mesh.indices.empty() ||
+      !std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                   [&](const MeshVertex& vertex) { return sane(vertex.position); })) {
     return;
   }
   pass_->drawMesh(mesh, view_);
@@ -82,7 +91,8 @@ void DrawContext::drawMesh(const Mesh& mesh) {
 
 void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
                              const SpritePlacement& placement) {
-  if (!drawable() || !sprite) {
+  if (!drawable() || !sprite || !sane(placement.position) || !sane(placement.size) ||
+      !std::isfinite(placement.angleDegrees)) {
     return;
   }
   bool flipX = placement.size.x < 0;

@@ -57,6 +57,9 @@ class DrawContext {
  private:
   // The backend would take an empty clip for no clip at all, so nothing is drawn through one.
   bool drawable() const { return active_ && clips_.back().width > 0 && clips_.back().height > 0; }
+  // A position or size in view units that is finite and within bounds::kMaxDrawInTargets
+  // target sizes: anything else is skipped, as the backend would allocate by it or crash.
+  bool sane(Vector2 units) const;
 
   std::unique_ptr<DrawPass> pass_;
   bool active_;  // false when the target could not be made: every draw is skipped

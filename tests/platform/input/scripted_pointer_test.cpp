@@ -56,6 +56,14 @@ TEST(ScriptedPointerTest, AMalformedLineIsRefusedNamingItsNumber) {
       {"5 tap 10 20", "press|hold|release"},
       {"5", "press|hold|release"},
       {"5 back 10 20", "back"},
+      // from_chars reads these as numbers, but none is a place on the screen
+      {"5 press nan 20", "X must be from -1080 to 2160 and Y from -1920 to 3840"},
+      {"5 hold 10 inf", "X must be"},
+      {"5 hold 10 -inf", "X must be"},
+      {"5 release 1e15 20", "X must be"},
+      {"5 hold -1080.5 20", "X must be"},
+      {"5 hold 10 3841", "X must be"},
+      {"5184001 press 10 20", "frame must be a whole number from 1 to 5184000"},
   };
   for (const MalformedCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -66,6 +74,14 @@ TEST(ScriptedPointerTest, AMalformedLineIsRefusedNamingItsNumber) {
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_NE(error.find(c.line), std::string::npos) << error;
   }
+}
+
+TEST(ScriptedPointerTest, KeepsPositionsUpToAScreenPastEachEdge) {
+  std::string error;
+  auto script = ScriptedPointer::parse("1 press -1080 -1920\n5184000 release 2160 3840\n", &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(eventsAt(*script, 1), (std::vector<InputEvent>{{Kind::Press, {-1080, -1920}}}));
+  EXPECT_EQ(eventsAt(*script, 5184000), (std::vector<InputEvent>{{Kind::Release, {2160, 3840}}}));
 }
 
 TEST(ScriptedPointerTest, LoadingNamesTheFileInErrors) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+#include <utility>
 
 #include "headless_scene.h"
 #include "platform/render/draw_context.h"
@@ -230,6 +232,35 @@ TEST(RendererTest, ReadingATargetBackWhileDrawingLeavesTheDrawingOnItsOwnTarget)
     context.fillRect({0, 0, 270, 480}, kBlue);
   });
   EXPECT_TRUE(colorNear(scene.frame().pixel(30, 400), kBlue));
+}
+
+// The backend's scaled copy allocates by the drawn size and SDL misbehaves on non-finite
+// numbers: such draws are skipped whole, wherever they come from.
+TEST(RendererTest, DrawsWithImpossibleNumbersAreSkipped) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  HeadlessScene scene;
+  // 50 units at 48 pixels a unit: five times the target's longer side, which the backend
+  // would paint (allocating by its size) over the whole picture.
+  SpriteRenderer& huge = addSprite(scene.world(), solidSprite(100, 100, kRed), {});
+  huge.transform().setLocalScale({50, 50, 1});
+  Mesh mesh;
+  mesh.vertices = {{{0, 0}, kBlue}, {{kNaN, 0}, kBlue}, {{540, 960}, kBlue}};
+  mesh.addTriangle(0, 1, 2);
+  Subscription overlay = scene.renderer().addOverlay([&](DrawContext& context) {
+    auto sprite = solidSprite(100, 100, kBlack);
+    context.drawSprite(sprite, {.position = {kNaN, 0}, .size = {100, 100}, .tint = kBlack});
+    context.drawSprite(sprite, {.position = {540, 960}, .size = {1e30f, 1}, .tint = kBlack});
+    context.drawSprite(
+        sprite,
+        {.position = {540, 960}, .size = {100, 100}, .angleDegrees = kInfinity, .tint = kBlack});
+    context.fillRect({0, 0, kInfinity, 480}, kBlue);
+    context.drawMesh(mesh);
+  });
+  Image frame = scene.frame();
+  for (auto [x, y] : {std::pair{135, 240}, std::pair{10, 470}, std::pair{260, 10}}) {
+    EXPECT_TRUE(colorNear(frame.pixel(x, y), kPaper)) << x << ", " << y;
+  }
 }
 
 }  // namespace

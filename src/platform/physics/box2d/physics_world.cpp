@@ -5,6 +5,7 @@
 #include "platform/core/entity.h"
 #include "platform/physics/box2d/shape_builder.h"
 #include "platform/physics/collider2d.h"
+#include "platform/physics/physics_guard.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace platform {
@@ -140,8 +141,10 @@ PhysicsBody& PhysicsWorld::createBody(Entity& entity, Rigidbody2D* rigidbody) {
   body.entity = &entity;
   body.rigidbody = rigidbody;
   body.poseStamp = hierarchyStamp(transform);
-  body.syncedPosition = transform.position().xy();
-  body.syncedAngle = transform.angleZ();
+  body.syncedPosition = guardedForPhysics(transform.position().xy(), bounds::kMaxPhysicsCoordinate,
+                                          {}, "position", entity);
+  body.syncedAngle =
+      guardedForPhysics(transform.angleZ(), bounds::kMaxPhysicsCoordinate, 0, "angle", entity);
   body.builtScale = transform.lossyScale();
   b2BodyDef def = rigidbody ? definitionOf(*rigidbody) : b2BodyDef();
   def.position = toB2(body.syncedPosition);

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/box2d/physics_body.h"
 #include "platform/physics/collider2d.h"
+#include "platform/physics/physics_guard.h"
 
 namespace platform {
 namespace {
@@ -89,6 +90,9 @@ void ShapeBuilder::addBox(Vector2 center, Vector2 size) {
   if (width < kMinExtent || height < kMinExtent) {
     return;  // squashed flat by its scale, as a pressed button is: nothing to collide with
   }
+  if (!placeable(toBody(center), std::max(width, height))) {
+    return;
+  }
   b2PolygonShape box;
   box.SetAsBox(width * 0.5f, height * 0.5f, toB2(toBody(center)), angle_);
   attach(box);
@@ -102,6 +106,9 @@ void ShapeBuilder::addCircle(Vector2 center, float radius) {
   float scaled = radius * std::max(std::abs(scale_.x), std::abs(scale_.y));
   if (scaled < kMinExtent * 0.5f) {
     return;  // shrunk to nothing by its scale
+  }
+  if (!placeable(toBody(center), scaled)) {
+    return;
   }
   b2CircleShape circle;
   circle.m_p = toB2(toBody(center));
@@ -117,6 +124,10 @@ void ShapeBuilder::addPolygon(std::span<const Vector2> points) {
   placed.reserve(points.size());
   for (Vector2 point : points) {
     placed.push_back(toBody(point));
+  }
+  if (!std::all_of(placed.begin(), placed.end(),
+                   [&](Vector2 point) { return placeable(point, 0); })) {
+    return;
   }
   placed = welded(placed);
   if (placed.size() < 3 || std::abs(signedArea(placed)) < kMinArea) {
@@ -150,6 +161,17 @@ void ShapeBuilder::addPolygonPiece(std::span<const Vector2> bodyPoints) {
   b2PolygonShape polygon;
   polygon.Set(vertices.data(), static_cast<int32>(vertices.size()));
   attach(polygon);
+}
+
+bool ShapeBuilder::placeable(Vector2 bodyPoint, float extent) const {
+  // Box2D asserts on shapes whose numbers are not finite, or overflow as it sums their area.
+  if (finiteWithin(bodyPoint, bounds::kMaxPhysicsCoordinate) &&
+      finiteWithin(extent, bounds::kMaxPhysicsCoordinate) && std::isfinite(angle_)) {
+    return true;
+  }
+  refuse("its pose or scale is not finite or lies beyond " +
+         std::to_string(bounds::kMaxPhysicsCoordinate) + " units");
+  return false;
 }
 
 void ShapeBuilder::attach(const b2Shape& shape) {

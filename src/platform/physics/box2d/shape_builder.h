@@ -19,7 +19,7 @@ class Transform;
 
 // Turns a collider's shapes, given in its entity's local space, into fixtures of a body:
 // scaled by the entity's lossy scale and placed by its pose relative to the body entity.
-// Shapes too small or malformed for Box2D are refused with a log line.
+// Shapes too small, malformed, not finite or too far out for Box2D are refused with a log line.
 class ShapeBuilder {
  public:
   ShapeBuilder(b2Body& body, const Transform& bodyTransform, const Collider2D& collider);
@@ -35,6 +35,8 @@ class ShapeBuilder {
   void addPolygonPiece(std::span<const Vector2> bodyPoints);
   void attach(const b2Shape& shape);
   void refuse(std::string_view why) const;
+  // False, with a log line, for a point or size a shape cannot take.
+  bool placeable(Vector2 bodyPoint, float extent) const;
 
   b2Body& body_;
   const Collider2D& collider_;

@@ -4,6 +4,7 @@
 #include "platform/core/entity.h"
 #include "platform/physics/box2d/physics_world.h"
 #include "platform/physics/collider2d.h"
+#include "platform/physics/physics_guard.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace platform {
@@ -72,8 +73,10 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::teleportIfMoved(PhysicsBody& body) {
   const Transform& transform = body.entity->transform();
-  Vector2 position = transform.position().xy();
-  float angle = transform.angleZ();
+  Vector2 position = guardedForPhysics(transform.position().xy(), bounds::kMaxPhysicsCoordinate,
+                                       body.syncedPosition, "position", *body.entity);
+  float angle = guardedForPhysics(transform.angleZ(), bounds::kMaxPhysicsCoordinate,
+                                  body.syncedAngle, "angle", *body.entity);
   if (samePosition(position, body.syncedPosition) && sameAngle(angle, body.syncedAngle)) {
     return;
   }
