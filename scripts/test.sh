@@ -21,4 +21,5 @@ run_suite() {
 run_suite "$root/build/test" RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build/sanitize" Debug -DINKWORKS_SANITIZE=ON -DINKWORKS_BUILD_BENCH=OFF
+"$root/scripts/fuzz.sh"
 echo "All tests passed."

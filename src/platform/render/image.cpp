@@ -7,12 +7,6 @@
 #include "platform/storage/data_folder.h"
 
 namespace platform {
-namespace {
-
-constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-}  // namespace
-
 Image::Image(int pixelWidth, int pixelHeight, Color fill)
     : width(std::max(pixelWidth, 0)), height(std::max(pixelHeight, 0)) {
   pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
@@ -49,11 +43,6 @@ std::vector<uint8_t> encodePng(const Image& image) {
 }
 
 std::optional<Image> decodePng(std::span<const uint8_t> bytes) {
-  // Checked here: the image library would otherwise try every other format on garbage.
-  if (bytes.size() < kPngSignature.size() ||
-      !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) {
-    return std::nullopt;
-  }
   return readPngBytes(bytes);
 }
 

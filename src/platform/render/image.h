@@ -38,10 +38,12 @@ uint8_t channelToByte(float channel);
 
 // PNG bytes of the image; empty when the image is empty or malformed, or encoding failed.
 std::vector<uint8_t> encodePng(const Image& image);
-// The picture in PNG bytes; nullopt for anything that is not a readable PNG.
+// The picture in PNG bytes; nullopt for anything that is not a readable PNG, and for a picture
+// wider or taller than kMaxPictureSide (platform/render/png_header.h).
 std::optional<Image> decodePng(std::span<const uint8_t> bytes);
 
-// Any picture format the image library reads (PNG above all).
+// A PNG file, within the same bound, checked from its header before it is decoded: content in
+// any other format is refused too, whatever the file's name, so the bound cannot be sidestepped.
 std::optional<Image> loadImageFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Writes a PNG so that the file is either the whole new picture or untouched: a temporary in the

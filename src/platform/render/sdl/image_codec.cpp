@@ -6,9 +6,13 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/render/png_header.h"
 
 namespace platform {
 namespace {
@@ -66,6 +70,25 @@ void setError(std::string* error, std::string message) {
   }
 }
 
+// Only for bytes whose header checkPngHeader passed: a huge or broken picture is refused before
+// the decoder allocates anything for it.
+std::optional<Image> decodeCheckedPng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    SDL_SetError("more bytes than a memory stream holds");
+    return std::nullopt;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) {
+    return std::nullopt;
+  }
+  SurfacePtr loaded(IMG_LoadPNG_RW(stream));
+  SDL_RWclose(stream);
+  if (!loaded) {
+    return std::nullopt;
+  }
+  return imageFromSurface(loaded.get());
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> writePngBytes(const Image& image) {
@@ -97,27 +120,28 @@ std::vector<std::uint8_t> writePngBytes(const Image& image) {
 }
 
 std::optional<Image> readPngBytes(std::span<const std::uint8_t> bytes) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) {
+  if (!checkPngHeader(bytes)) {
     return std::nullopt;
   }
-  SurfacePtr loaded(IMG_LoadPNG_RW(stream));
-  SDL_RWclose(stream);
-  if (!loaded) {
-    return std::nullopt;
-  }
-  return imageFromSurface(loaded.get());
+  return decodeCheckedPng(bytes);
 }
 
 std::optional<Image> readImageFile(const std::filesystem::path& path, std::string* error) {
-  SurfacePtr loaded(IMG_Load(path.c_str()));
-  if (!loaded) {
-    setError(error, "cannot read the picture " + path.string() + ": " + IMG_GetError());
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    setError(error, "cannot read the picture " + path.string());
     return std::nullopt;
   }
-  auto image = imageFromSurface(loaded.get());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
+  std::string problem;
+  if (!checkPngHeader(bytes, &problem)) {
+    setError(error, "refused the picture " + path.string() + ": " + problem);
+    return std::nullopt;
+  }
+  auto image = decodeCheckedPng(bytes);
   if (!image) {
-    setError(error, "cannot convert the picture " + path.string() + ": " + SDL_GetError());
+    setError(error, "cannot decode the picture " + path.string() + ": " + IMG_GetError());
   }
   return image;
 }

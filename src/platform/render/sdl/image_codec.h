@@ -18,9 +18,11 @@ namespace platform {
 // PNG bytes of a well-formed, non-empty image, deflated by zlib at its fastest level; empty
 // (logged) when it fails.
 std::vector<std::uint8_t> writePngBytes(const Image& image);
-// The picture in bytes that start with the PNG signature; nullopt when SDL_image cannot read it.
+// Both readers check the PNG header first (checkPngHeader) and refuse, undecoded, a picture
+// wider or taller than kMaxPictureSide.
+// The picture in PNG bytes; nullopt when the header is refused or SDL_image cannot read it.
 std::optional<Image> readPngBytes(std::span<const std::uint8_t> bytes);
-// Any picture format SDL_image reads, as RGBA8; nullopt with the reason in `error`.
+// A PNG file as RGBA8; nullopt with one line naming the file and the reason in `error`.
 std::optional<Image> readImageFile(const std::filesystem::path& path, std::string* error);
 
 }  // namespace platform
