@@ -116,6 +116,11 @@ void read(const Json& value, std::vector<Item>& into, Bounds... bounds) {
   if (!value.is_array()) {
     throw unexpected("an array", value);
   }
+  if (value.size() > platform::bounds::kMaxLevelListItems) {
+    throw LevelFormatError("expected at most " +
+                           std::to_string(platform::bounds::kMaxLevelListItems) + " items, got " +
+                           std::to_string(value.size()));
+  }
   into.clear();
   for (size_t index = 0; index < value.size(); ++index) {
     Item item{};

@@ -123,7 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
 // with the field named, and never as anything but LevelFormatError.
 TEST(LevelJsonTest, HostileNumbersAndNestingAreRefusedNamingTheField) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  // Each item a body and a picture in play: 20,000 took seconds and gigabytes for five frames.
+  std::string manyObstacles = R"({"listObstacleData":[{})";
+  for (int item = 1; item < 20'000; ++item) {
+    manyObstacles += ",{}";
+  }
+  manyObstacles += "]}";
+  std::string manyNames = R"({"ballsName":["a")";
+  for (int item = 1; item < 129; ++item) {
+    manyNames += R"(,"a")";
+  }
+  manyNames += "]}";
   const std::pair<std::string, std::string> cases[] = {
+      {manyObstacles, "listObstacleData: expected at most 128 items, got 20000"},
+      {manyNames, "ballsName: expected at most 128 items, got 129"},
       {R"({"listObstacleData":[{"position":{"x":1e39}}]})",
        "listObstacleData[0].position.x: expected a coordinate from -100 to 100, got 1e+39"},
       {R"({"ballsName":["Kucing"],"ballsPosition":[{"y":-100.5}]})", "ballsPosition[0].y"},

@@ -30,6 +30,9 @@ inline constexpr uint64_t kMaxScriptFrame = 60ull * 60 * 60 * 24;
 // Points of one stored stroke: a stroke ends when the ink runs out, long before this.
 inline constexpr size_t kMaxStrokePoints = 100'000;
 
+// Items of one list in a level record (obstacles, characters): a level holds a dozen or so, and
+// every item is a body and a picture in play.
+inline constexpr size_t kMaxLevelListItems = 128;
 // Nothing the game stores nests deeper than a handful of levels.
 inline constexpr int kMaxJsonDepth = 64;
 // Level files, stored solutions and input scripts are read whole; beyond this they are refused.
