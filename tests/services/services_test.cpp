@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "../platform/storage/temp_folder.h"
+#include "gameplay/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/storage/storage.h"
+#include "playerdata/score_manager.h"
 #include "scenes/run_long_managers.h"
 #include "services/ad_displayer.h"
 #include "services/app_info.h"
@@ -16,6 +18,7 @@
 #include "services/outward_links.h"
 #include "services/premium_features_manager.h"
 #include "services/screenshot_sharer.h"
+#include "services/share_ui_controller.h"
 
 namespace Inkworks {
 namespace {
@@ -84,6 +87,49 @@ TEST_F(RunLongServicesTest, TheDesktopOffersNoSharingAndNothingToShare) {
   EXPECT_FALSE(sharer.RecordedClip());
   EXPECT_FALSE(sharer.CapturedScreenshot());
   EXPECT_TRUE(PremiumFeaturesManager::Instance->enablePremiumFeatures);
+}
+
+TEST_F(RunLongServicesTest, TheShareMessageFillsInScoreLevelAndTheApp) {
+  engine.loadSceneNow("Menu");
+  AppInfo::Instance->APP_NAME = "My Game";
+  AppInfo::Instance->BUNDLE_ID = "org.ink";
+  engine.runFrame();
+  GameManager::SetLevelLoaded(12);
+  ScoreManager::Instance->AddScore(35);
+  auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
+  EXPECT_EQ(panel.ConstructShareMessage(),
+            "Awesome! I've just completed level 12 in My Game! #MyGame");
+  ScreenshotSharer::Instance->shareMessage = "[score] [score] at [level] [AppLink]";
+  EXPECT_EQ(panel.ConstructShareMessage(),
+            "35 35 at 12 \nhttps://play.google.com/store/apps/details?id=org.ink");
+}
+
+TEST_F(RunLongServicesTest, SharingWithNothingToShareOnlySaysWhy) {
+  engine.loadSceneNow("Menu");
+  auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
+  platform::log::Capture lines;
+  panel.SharePNG();
+  panel.ShareURL("");
+  EXPECT_EQ(lines.text(),
+            "[info] SharePNG failed: no captured screenshot.\n"
+            "[warning] ShareURL failed: the given URL is invalid.\n");
+}
+
+TEST_F(RunLongServicesTest, APictureGoesToTheKit) {
+  engine.loadSceneNow("Menu");
+  auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
+  panel.ImgTex = std::make_shared<const platform::Image>(4, 4);
+  platform::log::Capture lines;
+  panel.SharePNG();
+  EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
+}
+
+TEST_F(RunLongServicesTest, ALinkGoesToTheKit) {
+  engine.loadSceneNow("Menu");
+  auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
+  platform::log::Capture lines;
+  panel.ShareURL("https://example.org");
+  EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
 }
 
 TEST(GameServicesTest, TheDesktopIsNeverSignedInAndReportsNoScore) {
