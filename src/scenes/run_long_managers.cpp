@@ -5,6 +5,9 @@
 #include "playerdata/coin_manager.h"
 #include "playerdata/score_manager.h"
 #include "playerdata/sound_manager.h"
+#include "services/ad_displayer.h"
+#include "services/premium_features_manager.h"
+#include "services/screenshot_sharer.h"
 
 namespace scenes {
 
@@ -12,6 +15,9 @@ void AddRunLongManagers(platform::World& world) {
   world.createEntity("CoinManager").addComponent<Inkworks::CoinManager>();
   world.createEntity("ScoreManager").addComponent<Inkworks::ScoreManager>();
   Inkworks::AddSoundManager(world);
+  world.createEntity("AdDisplayer").addComponent<Inkworks::AdDisplayer>();
+  world.createEntity("ScreenshotSharer").addComponent<Inkworks::ScreenshotSharer>();
+  world.createEntity("PremiumFeaturesManager").addComponent<Inkworks::PremiumFeaturesManager>();
 }
 
 }  // namespace scenes

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace platform::kit {
+
+// A recorded clip: its frames, all of one size, played at `fps`.
+struct Clip {
+  std::vector<Image> frames;
+  int width = 0;
+  int height = 0;
+  int fps = 0;
+};
+
+// Whether the kit can share at all (record, export, upload, open a share sheet).
+bool isSharingEnabled();
+// Writes `picture` as `<fileName>.png` and opens the share sheet with it and `message`.
+void shareImage(const Image& picture, const std::string& fileName, const std::string& message);
+// Opens the share sheet with a link.
+void shareUrl(const std::string& url);
+
+}  // namespace platform::kit
