@@ -154,7 +154,7 @@ struct EndScreen {
 EndScreen addEndScreen(Entity& overlay, GameplayUIManager& manager) {
   Entity& layer = modalLayer(overlay, "GameEnd");
   Entity& card =
-      ui::createPanel(layer, "Card", RectDef::pinned({0.5f, 0.5f}, {0, 20}, {920, 1200}));
+      ui::createPanel(layer, "Card", RectDef::pinned({0.5f, 0.5f}, {0, 80}, {920, 1080}));
   Entity& medal = ui::createElement(card, "Medal", topRight(30, 30, {190, 190}));
 
   Entity& winTitle =
@@ -207,7 +207,7 @@ EndScreen addEndScreen(Entity& overlay, GameplayUIManager& manager) {
       ui::createButton(card, "Retry", fromTop(160, 910, {480, 136}), {.text = "Try again"})
           .entity();
   bindClick(retry, manager, &GameplayUIManager::Retry);
-  Entity& offer = ui::createElement(card, "Offer", fromTop(0, 1090, {820, 110}));
+  Entity& offer = ui::createElement(card, "Offer", fromTop(0, 1020, {820, 80}));
 
   manager.gameEndUI = {layer};
   manager.btnNext = {next, winTitle};
