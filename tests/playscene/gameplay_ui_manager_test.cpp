@@ -58,6 +58,9 @@ class ScreensTest : public SessionFixture {
     auto found = named(name);
     return !found.empty() && found.front()->activeInHierarchy();
   }
+  std::string text(const char* name) {
+    return named(name).front()->getComponent<platform::ui::Label>()->text();
+  }
   // Ends the level after a first line, as the characters would.
   void win() {
     tap({0, 3});
@@ -119,11 +122,14 @@ TEST_F(ScreensTest, AWinAwardsHeartsTallyAndScoreByHowTheLevelWasWon) {
     storage.saves().save(LevelManager::LEVELSOLVED_KEY, award.solvedBefore ? "1" : "");
     storage.saves().save(GameManager::HintUsedKey(1), award.hintsBought);
     storage.saves().save(GameplayUIManager::HEARTS_WON_KEY, std::int64_t{0});
+    const auto bestBefore = storage.saves().load(ScoreManager::HIGHSCORE, std::int64_t{0});
     start(1);
     const int coinsBefore = coins();
     win();
     const int inkScore = score();
     runSeconds(2.5f);
+    EXPECT_EQ(text("Score"), "Score: " + std::to_string(score()));
+    EXPECT_EQ(text("Best"), std::to_string(bestBefore)) << "the best score as it was on arrival";
     EXPECT_EQ(coins(), coinsBefore + award.reward);
     EXPECT_EQ(heartsWon(), award.reward);
     EXPECT_EQ(score(), inkScore + award.reward * 10);
