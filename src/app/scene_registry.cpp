@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/engine.h"
+#include "scenes/first_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/sandbox_scene.h"
 #include "scenes/ui_gallery_scene.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::array kScenes = {
     SceneEntry{scenes::kGameSceneName, scenes::buildGameScene, "one level of play"},
+    SceneEntry{scenes::kFirstSceneName, scenes::buildFirstScene,
+               "the title screen: plays the last selected level"},
     SceneEntry{scenes::kSandboxSceneName, scenes::buildSandboxScene,
                "a playground of the engine: strokes fall among loose shapes"},
     SceneEntry{scenes::kUIGallerySceneName, scenes::buildUIGalleryScene,

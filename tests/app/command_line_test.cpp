@@ -39,7 +39,8 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
       {{"--size", "0x960"}, "bad value '0x960' for --size"},
       {{"--capture", "x:file.png"}, "bad value 'x:file.png' for --capture"},
       {{"--capture", "5:"}, "bad value '5:' for --capture"},
-      {{"--scene", "Nowhere"}, "no scene named 'Nowhere' (scenes: GameScene, Sandbox, UIGallery)"},
+      {{"--scene", "Nowhere"},
+       "no scene named 'Nowhere' (scenes: GameScene, FirstScene, Sandbox, UIGallery)"},
   };
   for (const Case& c : cases) {
     auto result = parseCommandLine(c.arguments);
