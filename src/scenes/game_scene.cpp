@@ -16,6 +16,7 @@
 #include "scenes/game_top_bar.h"
 #include "scenes/run_long_managers.h"
 #include "scenes/session_report.h"
+#include "scenes/shop_window.h"
 
 namespace scenes {
 
@@ -69,6 +70,7 @@ void buildGameScene(platform::World& world) {
   auto& ink = session.addComponent<Qoz_ColorPicker_GameScene>();
   session.addComponent<SessionReport>();
   AddInkBar(world, ink);
+  AddShopWindows(world, manager.lineColor);
 }
 
 }  // namespace scenes
