@@ -95,10 +95,10 @@ void buildPickerWindow(Entity& canvas, QozAdditionalUtilities& extras, Qoz_Color
 
   Entity& tankRow = ui::createPanel(card, "TankRow", fromTop(0, 1165, {820, 150}),
                                     {.color = art::kPaper, .radius = 36, .shadow = false});
-  ui::createLabel(tankRow, "Caption", RectDef::pinned({0, 0.5f}, {36, -22}, {300, 60}),
+  ui::createLabel(tankRow, "Caption", RectDef::pinned({0, 0.5f}, {36, 24}, {300, 60}),
                   {.text = "Ink tank", .size = 46, .align = ui::TextAlign::MiddleLeft});
   ui::Label& capacity = ui::createLabel(
-      tankRow, "InkTankCaps", RectDef::pinned({0, 0.5f}, {36, 30}, {300, 56}),
+      tankRow, "InkTankCaps", RectDef::pinned({0, 0.5f}, {36, -30}, {300, 56}),
       {.text = Qoz_ColorPicker_Init::FormatCapacity(Qoz_ColorPicker_GameScene::kDefaultInkTank),
        .size = 40,
        .color = art::kSoftInk,
@@ -122,11 +122,11 @@ void buildConfirmWindow(Entity& canvas, QozAdditionalUtilities& extras,
                         Qoz_ColorPicker_Init& shop) {
   Entity& parent = modalParent(canvas, "ConfirmParent");
   ui::RectTransform& window = windowCard(parent, "ColorPickerConfirmWindow",
-                                         {0, QozAdditionalUtilities::kPopupClosedY}, {860, 620});
+                                         {0, QozAdditionalUtilities::kPopupClosedY}, {940, 620});
   Entity& card = window.entity();
   // The first label of the window carries the question.
-  ui::createLabel(card, "Question", fromTop(0, 220, {740, 300}),
-                  {.text = {}, .size = 46, .wrap = true});
+  ui::createLabel(card, "Question", fromTop(0, 220, {860, 300}),
+                  {.text = {}, .size = 42, .wrap = true});
   clickingButton(card, "No", RectDef::pinned({0.5f, 0}, {-190, 100}, {320, 136}),
                  {.text = "No", .color = ui::theme().secondButton}, extras)
       .onClick()
