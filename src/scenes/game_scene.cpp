@@ -14,6 +14,7 @@
 #include "scenes/art/game_art.h"
 #include "scenes/game_templates.h"
 #include "scenes/game_top_bar.h"
+#include "scenes/play_screens.h"
 #include "scenes/run_long_managers.h"
 #include "scenes/session_report.h"
 #include "scenes/shop_window.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kBackgroundSortingOrder = -100;
 constexpr int kPenSortingOrder = 40;
+// The base award of a win: a first win without a hint earns three times this.
+constexpr int kHeartsPerWin = 1;
 
 void AddCamera(platform::World& world) {
   Entity& camera = world.createEntity("Main Camera");
@@ -67,9 +70,11 @@ void buildGameScene(platform::World& world) {
   manager.winning = MakeMeetingBurst(world);
   manager.lineColor = art::kDefaultInk;
   manager.lineMaterial = std::make_shared<platform::Material>();
+  manager.heartsPerWin = kHeartsPerWin;
   auto& ink = session.addComponent<Qoz_ColorPicker_GameScene>();
   session.addComponent<SessionReport>();
   AddInkBar(world, ink);
+  AddPlayScreens(world, manager);
   AddShopWindows(world, manager.lineColor);
 }
 

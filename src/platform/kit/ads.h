@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace platform::kit {
 
@@ -13,9 +14,10 @@ bool isRewardedAdReady();
 // Shows a rewarded ad and reports, once, how it ended. When none is ready the ad ends skipped.
 void showRewardedAd(std::function<void(RewardedAdResult)> onDone);
 
-// The desktop has no ad network. With instant ads on, a rewarded ad is always ready and ends
-// watched to the end the moment it is shown, so the reward paths can be driven without one.
-// Starts on when the environment holds INKWORKS_ADS=ready.
-void setInstantRewardedAds(bool on);
+// The desktop has no ad network. Given an ending, its stand-in rewarded ad is always ready and
+// ends that way the moment it is shown, so both reward paths can be driven without a network;
+// without one no ad is ever ready. For the run under way. Each run starts from the environment:
+// INKWORKS_ADS=ready (watched to the end), INKWORKS_ADS=skip (skipped), anything else none.
+void setStandInRewardedAds(std::optional<RewardedAdResult> ending);
 
 }  // namespace platform::kit

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/engine.h"
@@ -12,11 +13,20 @@
 namespace platform::kit {
 namespace {
 
+std::optional<RewardedAdResult> standInAdOfTheEnvironment() {
+  const char* ads = std::getenv("INKWORKS_ADS");
+  const std::string_view mode = ads != nullptr ? ads : "";
+  if (mode == "ready") {
+    return RewardedAdResult::WatchedToTheEnd;
+  }
+  if (mode == "skip") {
+    return RewardedAdResult::Skipped;
+  }
+  return std::nullopt;
+}
+
 struct DesktopServices {
-  bool instantAds = [] {
-    const char* ads = std::getenv("INKWORKS_ADS");
-    return ads != nullptr && std::string_view(ads) == "ready";
-  }();
+  std::optional<RewardedAdResult> standInAd = standInAdOfTheEnvironment();
   bool toldNoAd = false;
   bool toldNotSignedIn = false;
   bool toldNoSharing = false;
@@ -41,22 +51,22 @@ void tellOnce(bool& told, std::string_view line) {
 
 bool isRewardedAdReady() {
   DesktopServices& services = state();
-  if (!services.instantAds) {
+  if (!services.standInAd) {
     tellOnce(services.toldNoAd, "ads: no rewarded ad ready on the desktop");
   }
-  return services.instantAds;
+  return services.standInAd.has_value();
 }
 
 void showRewardedAd(std::function<void(RewardedAdResult)> onDone) {
   const RewardedAdResult result =
-      isRewardedAdReady() ? RewardedAdResult::WatchedToTheEnd : RewardedAdResult::Skipped;
+      isRewardedAdReady() ? *state().standInAd : RewardedAdResult::Skipped;
   if (onDone) {
     onDone(result);
   }
 }
 
-void setInstantRewardedAds(bool on) {
-  state().instantAds = on;
+void setStandInRewardedAds(std::optional<RewardedAdResult> ending) {
+  state().standInAd = ending;
 }
 
 bool isGameServiceInitialised() {
