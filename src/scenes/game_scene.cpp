@@ -74,8 +74,8 @@ void buildGameScene(platform::World& world) {
   auto& ink = session.addComponent<Qoz_ColorPicker_GameScene>();
   session.addComponent<SessionReport>();
   AddInkBar(world, ink);
-  AddPlayScreens(world, manager);
-  AddShopWindows(world, manager.lineColor);
+  const PlayScreens screens = AddPlayScreens(world, manager);
+  AddShopWindows(world, manager.lineColor, screens);
 }
 
 }  // namespace scenes

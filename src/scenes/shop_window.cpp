@@ -15,6 +15,7 @@
 #include "scenes/art/medals.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/ui_theme.h"
+#include "scenes/play_screens.h"
 
 namespace scenes {
 
@@ -25,9 +26,10 @@ using ui::RectDef;
 
 namespace {
 
-// Above the top bar and the end screens: the shop is modal while it is open.
+// The button lies with the top bar, under the end screen; the windows are modal over all.
+constexpr int kShopButtonSortOrder = 2;
 constexpr int kShopSortOrder = 30;
-constexpr int kMedalSize = 220;
+constexpr int kMedalSize = 190;
 
 RectDef fromTop(float x, float top, Vector2 size) {
   return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -top}, size};
@@ -167,13 +169,40 @@ void buildShopButton(Entity& canvas, QozAdditionalUtilities& extras) {
       .bind(extras, &QozAdditionalUtilities::OpenColorPicker, true);
 }
 
+// The medals in the end screen's medal holder, and the extra rewarded-ad offer, hidden until a
+// win asks for it, in its offer holder.
+void addWinExtras(const PlayScreens& screens, QozAdditionalUtilities& extras) {
+  ui::Image& gold = ui::createImage(screens.medalHolder, "GoldMedal", RectDef::filling(),
+                                    art::goldMedal(kMedalSize));
+  ui::Image& silver = ui::createImage(screens.medalHolder, "SilverMedal", RectDef::filling(),
+                                      art::silverMedal(kMedalSize));
+  gold.setRaycastTarget(false);
+  silver.setRaycastTarget(false);
+  ui::Button& offer = clickingButton(screens.offerHolder, "ExtraRewardAd",
+                                     RectDef::pinned({0.5f, 0.5f}, {}, {560, 110}),
+                                     {.text = "Watch an ad for more",
+                                      .color = art::kBerry,
+                                      .textSize = 38,
+                                      .icon = art::heart(52),
+                                      .iconSize = 52},
+                                     extras);
+  offer.onClick().bind(screens.manager, &GameplayUIManager::WatchRewardedAd);
+  offer.entity().setActive(false);
+  extras.goldMedal = gold.entity();
+  extras.silverMedal = silver.entity();
+  extras.xtraRewardAd = offer.entity();
+}
+
 }  // namespace
 
-QozAdditionalUtilities& AddShopWindows(platform::World& world, platform::Color defaultPen) {
+QozAdditionalUtilities& AddShopWindows(platform::World& world, platform::Color defaultPen,
+                                       const PlayScreens& screens) {
   ui::setTheme(art::kUiTheme);
   Entity& canvas = ui::createCanvas(world, "ShopUI", kShopSortOrder);
   auto& extras = canvas.addComponent<QozAdditionalUtilities>();
-  buildShopButton(canvas, extras);
+  extras.hintAlertTxt = screens.hintAlertText;
+  extras.retryAlertTxt = screens.retryAlertText;
+  buildShopButton(ui::createCanvas(world, "ShopButtonUI", kShopButtonSortOrder), extras);
   Entity& windows = ui::createElement(canvas, "ShopWindows", RectDef::filling());
   auto& shop = windows.addComponent<Qoz_ColorPicker_Init>();
   shop.DefaultColor = defaultPen;
@@ -181,27 +210,8 @@ QozAdditionalUtilities& AddShopWindows(platform::World& world, platform::Color d
   buildPickerWindow(windows, extras, shop, defaultPen);
   buildConfirmWindow(windows, extras, shop);
   buildAlertWindow(windows, extras);
+  addWinExtras(screens, extras);
   return extras;
-}
-
-void AddWinExtras(Entity& winScreen, QozAdditionalUtilities& extras, GameplayUIManager* screens) {
-  ui::Image& gold = ui::createImage(winScreen, "GoldMedal", fromTop(0, 0, {kMedalSize, kMedalSize}),
-                                    art::goldMedal(kMedalSize));
-  ui::Image& silver =
-      ui::createImage(winScreen, "SilverMedal", fromTop(0, 0, {kMedalSize, kMedalSize}),
-                      art::silverMedal(kMedalSize));
-  gold.setRaycastTarget(false);
-  silver.setRaycastTarget(false);
-  ui::Button& offer = clickingButton(
-      winScreen, "ExtraRewardAd", RectDef::pinned({0.5f, 0}, {0, -90}, {520, 130}),
-      {.text = "Watch ad", .color = art::kMint, .textSize = 44, .icon = art::heart(64)}, extras);
-  if (screens) {
-    offer.onClick().bind(*screens, &GameplayUIManager::WatchRewardedAd);
-  }
-  offer.entity().setActive(false);
-  extras.goldMedal = gold.entity();
-  extras.silverMedal = silver.entity();
-  extras.xtraRewardAd = offer.entity();
 }
 
 }  // namespace scenes
