@@ -6,6 +6,7 @@
 #include "platform/ui/factory/controls.h"
 #include "platform/ui/factory/elements.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/style/shapes.h"
 #include "platform/ui/style/theme.h"
 #include "playscene/gameplay_ui_manager.h"
 #include "playscene/qoz_additional_utilities.h"
@@ -82,13 +83,25 @@ void buildPickerWindow(Entity& canvas, QozAdditionalUtilities& extras, Qoz_Color
       .onClick()
       .bind(extras, &QozAdditionalUtilities::OpenColorPicker, false);
 
+  const platform::Color pen = Qoz_ColorPicker_GameScene::SavedPenColor().value_or(defaultPen);
   ui::ColorPicker& picker = ui::createColorPicker(
-      card, "Picker", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {760, 700}}, defaultPen);
+      card, "Picker", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {760, 700}}, pen);
 
   Entity& colorRow = ui::createPanel(card, "PenRow", fromTop(0, 985, {820, 150}),
                                      {.color = art::kPaper, .radius = 36, .shadow = false});
-  ui::createLabel(colorRow, "Caption", RectDef::pinned({0, 0.5f}, {36, 0}, {300, 80}),
-                  {.text = "Pen colour", .size = 46, .align = ui::TextAlign::MiddleLeft});
+  // A preview of the colour on sale, which follows the picker.
+  ui::Image& preview =
+      ui::createImage(colorRow, "Preview", RectDef::pinned({0, 0.5f}, {28, 0}, {84, 84}),
+                      ui::shapes::disc(84), pen);
+  preview.setRaycastTarget(false);
+  picker.colorChanged().subscribeForever(
+      [shown = platform::Ref<ui::Image>(preview)](platform::Color color) {
+        if (ui::Image* alive = shown.get()) {
+          alive->setColor(color);
+        }
+      });
+  ui::createLabel(colorRow, "Caption", RectDef::pinned({0, 0.5f}, {130, 0}, {220, 80}),
+                  {.text = "Pen", .size = 46, .align = ui::TextAlign::MiddleLeft});
   priceTag(colorRow, {330, 0}, Qoz_ColorPicker_Init::kPenColorPrice);
   clickingButton(colorRow, "BuyColor", RectDef::pinned({1, 0.5f}, {-20, 0}, {260, 116}),
                  {.text = "Use", .color = art::kMint, .textSize = 44}, extras)
