@@ -194,6 +194,22 @@ TEST_F(ShopTest, TheConfirmWindowOpenedTwiceAsksTheLatestQuestionInPlace) {
   EXPECT_FLOAT_EQ(window.anchoredPosition().y, QozAdditionalUtilities::kPopupOpenY);
 }
 
+TEST_F(ShopTest, AClosingWindowKeepsItsParentShownUntilItHasSlidOut) {
+  play();
+  const platform::Ref<RectTransform>& window = extras().ColorPickerWindow;
+  extras().OpenColorPicker(true);
+  engine.runFrames(kSlideFrames);
+  ASSERT_TRUE(shown(window));
+  EXPECT_FLOAT_EQ(window->anchoredPosition().x, QozAdditionalUtilities::kPickerOpenX);
+  extras().OpenColorPicker(false);
+  engine.runFrames(5);
+  EXPECT_TRUE(shown(window));
+  EXPECT_LT(window->anchoredPosition().x, QozAdditionalUtilities::kPickerOpenX);
+  engine.runFrames(kSlideFrames);
+  EXPECT_FALSE(shown(window));
+  EXPECT_FLOAT_EQ(window->anchoredPosition().x, QozAdditionalUtilities::kPickerClosedX);
+}
+
 TEST_F(ShopTest, TheExtraOfferFollowsTheAdsAfterAWinUntilOnePaysOut) {
   GameManager& manager = play();
   platform::kit::setStandInRewardedAds(platform::kit::RewardedAdResult::WatchedToTheEnd);
