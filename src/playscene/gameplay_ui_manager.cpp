@@ -16,7 +16,13 @@
 #include "playerdata/coin_manager.h"
 #include "playerdata/score_manager.h"
 #include "playerdata/sound_manager.h"
+#include "services/ad_displayer.h"
+#include "services/game_services.h"
+#include "services/premium_features_manager.h"
+#include "services/screenshot_sharer.h"
+#include "services/share_ui_controller.h"
 
+using Inkworks::AdDisplayer;
 using Inkworks::CoinManager;
 using Inkworks::GameManager;
 using Inkworks::ScoreManager;
@@ -52,6 +58,11 @@ void resetScore() {
   if (ScoreManager::Instance) {
     ScoreManager::Instance->Reset();
   }
+}
+
+bool premiumFeatures() {
+  return Inkworks::PremiumFeaturesManager::Instance &&
+         Inkworks::PremiumFeaturesManager::Instance->enablePremiumFeatures;
 }
 
 std::string activeSceneName() {
@@ -101,6 +112,24 @@ void GameplayUIManager::update() {
   if (heartNumber) {
     heartNumber->setText(std::to_string(heartCount()));
   }
+  setShown(btnWatchRewardedAd, RewardedAdOffered());
+}
+
+bool GameplayUIManager::RewardedAdOffered() const {
+  return premiumFeatures() && AdDisplayer::Instance && AdDisplayer::Instance->CanShowRewardedAd() &&
+         AdDisplayer::Instance->useRewardedAds && !hasWatchedAd;
+}
+
+std::vector<std::string> GameplayUIManager::OpenAlerts() const {
+  std::vector<std::string> open;
+  const std::pair<const Ref<Entity>*, const char*> alerts[] = {
+      {&hintAlert, "hint"}, {&retryAlert, "retry"}, {&heartShortageAlert, "heartShortage"}};
+  for (const auto& [alert, name] : alerts) {
+    if (*alert && (*alert)->activeSelf()) {
+      open.emplace_back(name);
+    }
+  }
+  return open;
 }
 
 void GameplayUIManager::OnGameEnded(bool isWin, bool firstWin) {
@@ -154,6 +183,7 @@ Sequence GameplayUIManager::CRReward(int rewardValue) {
 }
 
 void GameplayUIManager::ShowWinScreen() {
+  screen_ = Screen::Win;
   setShown(gameEndUI, true);
   setShown(btnNext, true);
   setShown(btnRetry, false);
@@ -163,20 +193,34 @@ void GameplayUIManager::ShowWinScreen() {
       holder->entity().setActive(false);
     }
   }
-  ShowShareUI();
+  if (premiumFeatures()) {
+    ShowShareUI();
+  }
 }
 
 void GameplayUIManager::ShowUIWhenGameOver() {
+  screen_ = Screen::Loss;
   setShown(gameEndUI, true);
   setShown(btnNext, false);
   setShown(btnRetry, true);
-  ShowShareUI();
+  if (premiumFeatures()) {
+    ShowShareUI();
+  }
 }
 
-void GameplayUIManager::ShowShareUI() {}
+void GameplayUIManager::ShowShareUI() {
+  const auto& sharer = Inkworks::ScreenshotSharer::Instance;
+  if (sharer && !sharer->disableSharing) {
+    startSequence(CR_ActiveShareUI());
+  }
+}
 
 Sequence GameplayUIManager::CR_ActiveShareUI() {
   co_await wait(kShareWait);
+  if (shareUIController && Inkworks::ScreenshotSharer::Instance) {
+    shareUIController->AnimClip = Inkworks::ScreenshotSharer::Instance->RecordedClip();
+    shareUIController->ImgTex = Inkworks::ScreenshotSharer::Instance->CapturedScreenshot();
+  }
   co_await wait(kShareSettle);
   setShown(shareUI, true);
 }
@@ -288,13 +332,30 @@ void GameplayUIManager::MaybeChangeSong() {
   }
 }
 
-void GameplayUIManager::ReportLeaderboards() {}
+void GameplayUIManager::ReportLeaderboards() {
+  if (!Inkworks::GameServices::IsInitialised()) {
+    return;
+  }
+  if (const auto hearts = saves().load(HEARTS_WON_KEY, std::int64_t{0}); hearts > 0) {
+    Inkworks::GameServices::ReportScore(MOST_HEART_BOARD, hearts);
+  }
+  if (const auto best = saves().load(ScoreManager::HIGHSCORE, std::int64_t{0}); best > 0) {
+    Inkworks::GameServices::ReportScore(HIGH_SCORE_BOARD, best);
+  }
+}
 
 void GameplayUIManager::WatchRewardedAd() {
   setShown(btnWatchRewardedAd, false);
+  // Held by this visit alone: an ad that ends after the scene was left grants nothing to it.
+  rewardedAd_ = AdDisplayer::CompleteRewardedAdToEarnCoins.subscribe(
+      [this] { OnCompleteRewardedAdToEarnCoins(); });
+  if (AdDisplayer::Instance) {
+    AdDisplayer::Instance->ShowRewardedAdToEarnCoins();
+  }
 }
 
 void GameplayUIManager::OnCompleteRewardedAdToEarnCoins() {
   rewardedAd_.reset();
   hasWatchedAd = true;
+  startSequence(CRReward(AdDisplayer::Instance ? AdDisplayer::Instance->rewardedHearts : 0));
 }

@@ -13,7 +13,8 @@
 
 namespace Inkworks {
 class GameManager;
-}
+class ShareUIController;
+}  // namespace Inkworks
 
 namespace platform {
 class Entity;
@@ -23,8 +24,6 @@ namespace platform::ui {
 class AnimationClip;
 class Label;
 }  // namespace platform::ui
-
-class ShareUIController;
 
 // What the player sees around a level in the play scene: the top bar's level and hearts, the
 // hint and restart buttons, the three alerts, the end screen in its win and loss variants, the
@@ -66,9 +65,15 @@ class GameplayUIManager : public platform::Component {
   std::shared_ptr<const platform::ui::AnimationClip> hideMenuPanel;
   platform::Ref<platform::Entity> btnWatchRewardedAd;
   platform::Ref<platform::Entity> shareUI;
-  platform::Ref<ShareUIController> shareUIController;
+  platform::Ref<Inkworks::ShareUIController> shareUIController;
+
+  enum class Screen { Playing, Win, Loss };
 
   bool HasWatchedAd() const { return hasWatchedAd; }
+  // The end screen's variant on show, or none yet.
+  Screen ShownScreen() const { return screen_; }
+  // The alerts open now: "hint", "retry", "heartShortage", in that order.
+  std::vector<std::string> OpenAlerts() const;
   bool IsFirstWin() const { return isFirstWin; }
 
   // Bound to the scene's buttons.
@@ -114,10 +119,12 @@ class GameplayUIManager : public platform::Component {
   void PulseHearts();
   void MaybeChangeSong();
   void ReportLeaderboards();
+  bool RewardedAdOffered() const;
   float HideLength() const;
 
   bool hasWatchedAd = false;
   bool isFirstWin = false;
+  Screen screen_ = Screen::Playing;
   platform::Subscription gameEnded_;
   platform::Subscription rewardedAd_;
   std::mt19937 random_{std::random_device{}()};

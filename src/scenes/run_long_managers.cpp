@@ -6,6 +6,7 @@
 #include "playerdata/score_manager.h"
 #include "playerdata/sound_manager.h"
 #include "services/ad_displayer.h"
+#include "services/app_info.h"
 #include "services/premium_features_manager.h"
 #include "services/screenshot_sharer.h"
 
@@ -18,6 +19,7 @@ void AddRunLongManagers(platform::World& world) {
   world.createEntity("AdDisplayer").addComponent<Inkworks::AdDisplayer>();
   world.createEntity("ScreenshotSharer").addComponent<Inkworks::ScreenshotSharer>();
   world.createEntity("PremiumFeaturesManager").addComponent<Inkworks::PremiumFeaturesManager>();
+  world.createEntity("AppInfo").addComponent<Inkworks::AppInfo>();
 }
 
 }  // namespace scenes

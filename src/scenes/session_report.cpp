@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "playerdata/coin_manager.h"
 #include "playerdata/score_manager.h"
+#include "playscene/gameplay_ui_manager.h"
 #include "playscene/qoz_color_picker_game_scene.h"
 
 namespace scenes {
@@ -23,6 +24,18 @@ const char* stateName(Inkworks::GameState state) {
       return "PreGameOver";
     case Inkworks::GameState::GameOver:
       return "GameOver";
+  }
+  return "?";
+}
+
+const char* screenName(GameplayUIManager::Screen screen) {
+  switch (screen) {
+    case GameplayUIManager::Screen::Playing:
+      return "playing";
+    case GameplayUIManager::Screen::Win:
+      return "win";
+    case GameplayUIManager::Screen::Loss:
+      return "loss";
   }
   return "?";
 }
@@ -46,6 +59,10 @@ void SessionReport::lateUpdate() {
   }
   if (Inkworks::CoinManager::Instance) {
     RunReport::set("coins", Inkworks::CoinManager::Instance->Coins());
+  }
+  if (const auto* screens = world().findObjectOfType<GameplayUIManager>()) {
+    RunReport::set("screen", screenName(screens->ShownScreen()));
+    RunReport::set("alerts", screens->OpenAlerts());
   }
   if (Qoz_ColorPicker_GameScene::Instance) {
     RunReport::set("inkLeft", Qoz_ColorPicker_GameScene::Instance->InkTank());

@@ -5,7 +5,8 @@
 namespace scenes {
 
 // Keeps the run's summary up to date with the play session: the level, how it stands, the
-// score, the hearts, the ink left and the lines drawn. Headless runs print it at exit.
+// score, the hearts, the ink left, the lines drawn, the screen shown and the alerts open. Headless
+// runs print it at exit.
 class SessionReport final : public platform::Component {
  private:
   void lateUpdate() override;

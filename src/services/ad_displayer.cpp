@@ -1,5 +1,6 @@
 #include "services/ad_displayer.h"
 
+#include "gameplay/game_manager.h"
 #include "platform/core/run_long.h"
 #include "platform/kit/ads.h"
 
@@ -7,6 +8,34 @@ namespace Inkworks {
 
 void AdDisplayer::awake() {
   platform::keepFirstInstance(Instance, *this);
+}
+
+void AdDisplayer::onEnable() {
+  gameEnded_ = GameManager::GameEnded.subscribe(
+      [this](bool isWin, bool isFirstWin) { OnGameEnded(isWin, isFirstWin); });
+}
+
+void AdDisplayer::onDisable() {
+  gameEnded_.reset();
+}
+
+void AdDisplayer::OnGameEnded(bool /*isWin*/, bool /*isFirstWin*/) {
+  if (!showInterstitialAd) {
+    return;
+  }
+  ++gameCount;
+  if (gameCount >= gamesPerInterstitial && platform::kit::isInterstitialAdReady()) {
+    startSequence(ShowInterstitial(showInterstitialDelay));
+    gameCount = 0;
+  }
+}
+
+platform::Sequence AdDisplayer::ShowInterstitial(float delay) {
+  if (delay > 0) {
+    co_await platform::wait(delay);
+  }
+  // Readiness was asked when the sequence started.
+  platform::kit::showInterstitialAd();
 }
 
 bool AdDisplayer::CanShowRewardedAd() const {

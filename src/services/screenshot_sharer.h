@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -17,6 +18,11 @@ class ScreenshotSharer : public platform::Component {
 
   // Set on waking when the kit cannot share, so the screens offer no share panel.
   bool disableSharing = false;
+  // The message shared with the picture; the share panel fills in [score], [level], [AppName],
+  // [#AppName] and [AppLink].
+  std::string shareMessage = "Awesome! I've just completed level [level] in [AppName]! [#AppName]";
+  // The shared picture's file name, without its extension.
+  std::string pngFilename = "screenshot";
 
   // Absent until something was recorded or captured.
   const std::shared_ptr<const platform::kit::Clip>& RecordedClip() const { return recordedClip_; }

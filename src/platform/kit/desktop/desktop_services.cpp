@@ -27,7 +27,9 @@ std::optional<RewardedAdResult> standInAdOfTheEnvironment() {
 
 struct DesktopServices {
   std::optional<RewardedAdResult> standInAd = standInAdOfTheEnvironment();
+  bool standInInterstitial = false;
   bool toldNoAd = false;
+  bool toldNoInterstitial = false;
   bool toldNotSignedIn = false;
   bool toldNoSharing = false;
 };
@@ -67,6 +69,24 @@ void showRewardedAd(std::function<void(RewardedAdResult)> onDone) {
 
 void setStandInRewardedAds(std::optional<RewardedAdResult> ending) {
   state().standInAd = ending;
+}
+
+bool isInterstitialAdReady() {
+  DesktopServices& services = state();
+  if (!services.standInInterstitial) {
+    tellOnce(services.toldNoInterstitial, "ads: no interstitial ad ready on the desktop");
+  }
+  return services.standInInterstitial;
+}
+
+void showInterstitialAd() {
+  if (isInterstitialAdReady()) {
+    log::info("ads: stand-in interstitial shown");
+  }
+}
+
+void setStandInInterstitialAds(bool ready) {
+  state().standInInterstitial = ready;
 }
 
 bool isGameServiceInitialised() {
