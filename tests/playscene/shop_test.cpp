@@ -7,6 +7,7 @@
 #include "../gameplay/session_fixture.h"
 #include "platform/kit/ads.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -222,7 +223,11 @@ TEST_F(ShopTest, TheExtraOfferFollowsTheAdsAfterAWinUntilOnePaysOut) {
   engine.runFrame();
   EXPECT_FALSE(extras().xtraRewardAd->activeSelf());
   platform::kit::setStandInRewardedAds(platform::kit::RewardedAdResult::WatchedToTheEnd);
-  screens_->OnCompleteRewardedAdToEarnCoins();
+  engine.runFrame();
+  ASSERT_TRUE(extras().xtraRewardAd->activeSelf());
+  // Pressing the offer shows the ad, which pays out at once on the desktop stand-in.
+  extras().xtraRewardAd->getComponent<platform::ui::Button>()->onClick().invoke();
+  ASSERT_TRUE(screens_->HasWatchedAd());
   engine.runFrames(3);
   EXPECT_FALSE(extras().xtraRewardAd->activeSelf());
 }
