@@ -9,6 +9,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
+#include "platform/ui/factory/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -209,6 +210,52 @@ TEST_F(ShopTest, AClosingWindowKeepsItsParentShownUntilItHasSlidOut) {
   engine.runFrames(kSlideFrames);
   EXPECT_FALSE(shown(window));
   EXPECT_FLOAT_EQ(window->anchoredPosition().x, QozAdditionalUtilities::kPickerClosedX);
+}
+
+TEST_F(ShopTest, TheRewardButtonFollowsAdReadinessWithinAFrame) {
+  play();
+  platform::Entity& holder = platform::ui::createCanvas(engine.world(), "Rewards");
+  auto& button = platform::ui::createButton(holder, "Reward", {}, {.text = "?"});
+  extras().rewardAdButtons = button;
+  extras().rewardAdText = *button.entity().getComponentInChildren<platform::ui::Label>();
+  extras().rewardsAdsReadyTxt = "Watch";
+  extras().rewardsAdsNotReadyTxt = "Later";
+  for (bool ready : {false, true, false}) {
+    platform::kit::setStandInRewardedAds(
+        ready ? std::optional(platform::kit::RewardedAdResult::WatchedToTheEnd) : std::nullopt);
+    engine.runFrame();
+    EXPECT_EQ(button.interactable(), ready);
+    EXPECT_EQ(extras().rewardAdText->text(), ready ? "Watch" : "Later");
+  }
+}
+
+TEST_F(ShopTest, TheMenuAndTheSignInGroupsSlideToTheirPlaces) {
+  play();
+  platform::Entity& holder = platform::ui::createCanvas(engine.world(), "Menu");
+  auto element = [&holder](const char* name) {
+    return platform::ui::createElement(holder, name, {}).getComponent<RectTransform>();
+  };
+  RectTransform* hidden = element("Hidden");
+  RectTransform* menu = element("Menu");
+  extras().HideWhenMenuOpen = {hidden};
+  extras().ShowWhenMenuOpen = {menu};
+  extras().OpenMenu(true);
+  engine.runFrames(kSlideFrames);
+  EXPECT_EQ(hidden->anchoredPosition().y, QozAdditionalUtilities::kMenuHiddenY);
+  EXPECT_EQ(menu->anchoredPosition().x, QozAdditionalUtilities::kMenuShownX);
+  extras().OpenMenu(false);
+  engine.runFrames(kSlideFrames);
+  EXPECT_EQ(hidden->anchoredPosition().y, 0);
+  EXPECT_EQ(menu->anchoredPosition().x, QozAdditionalUtilities::kMenuClosedX);
+
+  RectTransform* login = element("Login");
+  RectTransform* logout = element("Logout");
+  for (bool isLogin : {true, false}) {
+    extras().SwitchGPGSButtons(login, logout, isLogin);
+    engine.runFrames(kSlideFrames);
+    EXPECT_EQ(login->anchoredPosition().x, isLogin ? 0 : QozAdditionalUtilities::kSignInAsideX);
+    EXPECT_EQ(logout->anchoredPosition().x, isLogin ? QozAdditionalUtilities::kSignInAsideX : 0);
+  }
 }
 
 TEST_F(ShopTest, TheExtraOfferFollowsTheAdsAfterAWinUntilOnePaysOut) {
