@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "gameplay/game_manager.h"
@@ -51,40 +52,50 @@ void Qoz_ColorPicker_GameScene::PlayInkNumberAnimation() {
   }
 }
 
-void Qoz_ColorPicker_GameScene::SetupInkOnGame() {
-  SetupInkColor();
-  _inkTank = platform::Storage::current().saves().load(INK_TANK_KEY, kDefaultInkTank);
+float Qoz_ColorPicker_GameScene::SavedInkTank() {
+  const float saved = platform::Storage::current().saves().load(INK_TANK_KEY, kDefaultInkTank);
   // The saved capacity may have been edited by hand; infinity or NaN would never run out.
-  if (!std::isfinite(_inkTank) || _inkTank > kMaxInkTank || _inkTank < 0) {
-    const float replaced = _inkTank > kMaxInkTank ? kMaxInkTank : kDefaultInkTank;
-    platform::log::warning("The saved ink tank reads " + std::to_string(_inkTank) +
+  if (!std::isfinite(saved) || saved > kMaxInkTank || saved < 0) {
+    const float replaced = saved > kMaxInkTank ? kMaxInkTank : kDefaultInkTank;
+    platform::log::warning("The saved ink tank reads " + std::to_string(saved) +
                            " seconds, not from 0 to " +
                            std::to_string(static_cast<int>(kMaxInkTank)) + "; playing with " +
                            std::to_string(replaced) + ".");
-    _inkTank = replaced;
+    return replaced;
   }
+  return saved;
+}
+
+void Qoz_ColorPicker_GameScene::SetupInkOnGame() {
+  SetupInkColor();
+  _inkTank = SavedInkTank();
   if (inkMeter) {
     inkMeter->setMaxValue(_inkTank);
   }
+}
+
+std::optional<platform::Color> Qoz_ColorPicker_GameScene::SavedPenColor() {
+  auto& saves = platform::Storage::current().saves();
+  if (!saves.keyExists(PEN_COLOR_KEY)) {
+    return std::nullopt;
+  }
+  auto color = saves.tryLoad<platform::Color>(PEN_COLOR_KEY);
+  if (color && !(std::isfinite(color->r) && std::isfinite(color->g) && std::isfinite(color->b) &&
+                 std::isfinite(color->a))) {
+    platform::log::warning("The saved pen colour is not a colour; the default pen is used.");
+    color.reset();
+  }
+  return color;
 }
 
 void Qoz_ColorPicker_GameScene::SetupInkColor() {
   if (!drawGameManager) {
     return;
   }
-  auto& saves = platform::Storage::current().saves();
-  if (saves.keyExists(PEN_COLOR_KEY)) {
-    auto color = saves.tryLoad<platform::Color>(PEN_COLOR_KEY);
-    if (color && !(std::isfinite(color->r) && std::isfinite(color->g) && std::isfinite(color->b) &&
-                   std::isfinite(color->a))) {
-      platform::log::warning("The saved pen colour is not a colour; the default pen is used.");
-      color.reset();
-    }
-    if (color) {
-      drawGameManager->lineColor = *color;
-      if (drawGameManager->lineMaterial) {
-        drawGameManager->lineMaterial->color = drawGameManager->lineColor;
-      }
+  if (auto color = SavedPenColor()) {
+    drawGameManager->lineColor = *color;
+    if (drawGameManager->lineMaterial) {
+      drawGameManager->lineMaterial->color = drawGameManager->lineColor;
     }
   }
   if (inkColor) {

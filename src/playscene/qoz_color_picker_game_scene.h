@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "gameplay/ink_supply.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 namespace Inkworks {
@@ -46,6 +49,12 @@ class Qoz_ColorPicker_GameScene : public Inkworks::InkSupply {
   void SetupInkColor();
   // The ink number's little pulse, after a tank was bought.
   void PlayInkNumberAnimation();
+
+  // The tank capacity the player has bought, as saved; a hand-edited value is replaced.
+  static float SavedInkTank();
+
+  // The bought pen colour, when one is saved and is a colour.
+  static std::optional<platform::Color> SavedPenColor();
 
   // The ink level as the top bar shows it: two decimals and the unit.
   static std::string FormatInk(float seconds);

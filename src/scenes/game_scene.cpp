@@ -17,6 +17,7 @@
 #include "scenes/play_screens.h"
 #include "scenes/run_long_managers.h"
 #include "scenes/session_report.h"
+#include "scenes/shop_window.h"
 
 namespace scenes {
 
@@ -73,7 +74,8 @@ void buildGameScene(platform::World& world) {
   auto& ink = session.addComponent<Qoz_ColorPicker_GameScene>();
   session.addComponent<SessionReport>();
   AddInkBar(world, ink);
-  AddPlayScreens(world, manager);
+  const PlayScreens screens = AddPlayScreens(world, manager);
+  AddShopWindows(world, manager.lineColor, screens);
 }
 
 }  // namespace scenes

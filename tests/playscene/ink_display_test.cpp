@@ -4,6 +4,7 @@
 
 #include "../gameplay/session_fixture.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/factory/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -88,6 +89,30 @@ TEST_F(InkDisplayTest, TheNumberPulsesWhenAskedTo) {
   ink().PlayInkNumberAnimation();
   EXPECT_EQ(animator.currentState(), "HeartIncrease");
   EXPECT_TRUE(animator.playing());
+}
+
+// The tutorial's copies of the meter and the number, beside the top bar.
+class TutorialInkTest : public InkDisplayTest {
+ protected:
+  void dressScene(platform::World& world, platform::Entity& session,
+                  Qoz_ColorPicker_GameScene& ink) override {
+    InkDisplayTest::dressScene(world, session, ink);
+    platform::Entity& canvas = platform::ui::createCanvas(world, "Tutorial");
+    ink.inkMeterTutor = platform::ui::createSlider(canvas, "Meter", {}, {.maxValue = 10});
+    ink.inkNumberTutor = platform::ui::createLabel(canvas, "Number", {}, {});
+  }
+};
+
+TEST_F(TutorialInkTest, TheTutorialCopiesShowTheFullTankOnceAtTheStart) {
+  storage.saves().save(Qoz_ColorPicker_GameScene::INK_TANK_KEY, 3.0f);
+  play();
+  EXPECT_FLOAT_EQ(ink().inkMeterTutor->value(), 3.0f);
+  EXPECT_EQ(ink().inkNumberTutor->text(), "3.00 cc");
+  ink().SetInkTank(0.5f);
+  engine.runFrames(2);
+  EXPECT_FLOAT_EQ(ink().inkMeterTutor->value(), 3.0f);
+  EXPECT_EQ(ink().inkNumberTutor->text(), "3.00 cc");
+  EXPECT_EQ(number().text(), "0.50 cc");
 }
 
 }  // namespace
