@@ -18,6 +18,18 @@ Signal finish(Signal sound) {
   return sound;
 }
 
+// Scales `sound` down, if need be, so that it sounds no louder than `reference`.
+Signal noLouderThan(Signal sound, const Signal& reference) {
+  const float level = loudness(sound);
+  const float ceiling = loudness(reference);
+  if (level > ceiling && level > 0) {
+    for (float& sample : sound.samples) {
+      sample *= ceiling / level;
+    }
+  }
+  return sound;
+}
+
 double at(std::size_t i) {
   return static_cast<double>(i) / kEffectRate;
 }
@@ -142,7 +154,9 @@ Signal gameOverAww() {
       [](double t) { return std::min(1.0, t / 0.04) * std::pow(1 - t / kLast, 1.5); }, kLast);
   mixInto(sound, last, samplesIn(kShort * 3), 0.9f, Overflow::Extend);
   lowPass(sound.samples, 3000, kEffectRate);
-  return finish(sound);
+  // A held horn at the bells' peak would sound far louder than the win: a loss is never the
+  // louder moment.
+  return noLouderThan(finish(sound), winArpeggio());
 }
 
 }  // namespace synth
