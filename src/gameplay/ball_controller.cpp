@@ -1,32 +1,60 @@
 #include "gameplay/ball_controller.h"
 
+#include <algorithm>
+
 #include "gameplay/game_manager.h"
 #include "gameplay/tags.h"
 #include "platform/core/entity.h"
+#include "platform/core/sequence.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_burst.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace Inkworks {
 
-void PlayBurst(platform::World& world, const platform::EntityTemplate& burst,
-               platform::Vector2 position, const platform::Color* startColor) {
+namespace {
+
+// A burst's particles start to fly a frame after it is placed: an end picture taken in the
+// frame a level ends shows the faces, not the burst over them.
+platform::Sequence PlayNextFrame(platform::Ref<platform::ParticleBurst> particles) {
+  co_await platform::nextFrame();
+  if (particles) {
+    particles->play();
+  }
+}
+
+// Pulled in from the view's edges by this many world units, a puff at an edge shows whole.
+constexpr float kPuffInset = 0.35f;
+
+platform::Vector2 inView(platform::Vector2 point) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (camera == nullptr) {
+    return point;
+  }
+  platform::Vector2 centre = camera->centre();
+  float halfWidth = std::max(camera->halfWidth() - kPuffInset, 0.0f);
+  float halfHeight = std::max(camera->orthographicSize() - kPuffInset, 0.0f);
+  return {std::clamp(point.x, centre.x - halfWidth, centre.x + halfWidth),
+          std::clamp(point.y, centre.y - halfHeight, centre.y + halfHeight)};
+}
+
+}  // namespace
+
+void PlayBurst(platform::Component& owner, const platform::EntityTemplate& burst,
+               platform::Vector2 position) {
+  platform::World& world = owner.world();
   platform::Entity& effect = world.instantiate(burst, {position.x, position.y, 0});
   auto* particles = effect.getComponent<platform::ParticleBurst>();
   if (particles == nullptr) {
     world.destroy(effect);
     return;
   }
-  if (startColor != nullptr) {
-    particles->settings().startColor = *startColor;
-  }
   // The burst lets its entity go once its particles have lived their lifetime.
   particles->settings().destroyAfterLifetime = true;
-  particles->play();
+  owner.startSequence(PlayNextFrame(particles));
 }
 
 void BallController::start() {
@@ -83,21 +111,20 @@ void BallController::MeetPartner(const BallController& partner) {
   if (gameManager->winning) {
     platform::Vector3 a = transform().position();
     platform::Vector3 b = partner.transform().position();
-    PlayBurst(world(), *gameManager->winning, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+    PlayBurst(*this, *gameManager->winning, {(a.x + b.x) / 2, (a.y + b.y) / 2});
   }
 }
 
 void BallController::BolaMati() {
-  auto* sprite = getComponent<platform::SpriteRenderer>();
+  // The character stays where it died, in sight with its sad face, and the puff pops where
+  // it can be seen even when the character went over an edge.
   if (gameManager->explores) {
-    platform::Color color = sprite ? sprite->color() : platform::Color{};
-    PlayBurst(world(), *gameManager->explores, transform().position().xy(), &color);
-  }
-  if (sprite != nullptr) {
-    sprite->setEnabled(false);
+    PlayBurst(*this, *gameManager->explores, inView(transform().position().xy()));
   }
   if (rigid2D) {
     rigid2D->setBodyType(platform::BodyType::Kinematic);
+    rigid2D->setVelocity({0, 0});
+    rigid2D->setAngularVelocity(0);
   }
   gameManager->GameOver();
 }

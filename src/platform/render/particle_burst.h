@@ -11,6 +11,8 @@ namespace platform {
 
 struct BurstSettings {
   Color startColor;
+  // When not empty, the particles take these colours in turn instead of startColor (confetti).
+  std::vector<Color> colours{};
   float startLifetime = 1;  // seconds each particle lives, fading out
   int count = 20;
   float startSpeed = 3;       // world units per second, outwards
@@ -43,6 +45,7 @@ class ParticleBurst : public Renderable {
   struct Particle {
     Vector2 position;
     Vector2 velocity;
+    Color color;
     float age = 0;
   };
 
