@@ -1,5 +1,6 @@
 #include "effects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -18,14 +19,17 @@ Signal finish(Signal sound) {
   return sound;
 }
 
-// Scales `sound` down, if need be, so that it sounds no louder than `reference`.
+// Scales `sound` down, if need be, so that it sounds no louder than `reference`: neither at
+// its loudest moment nor over its whole length.
 Signal noLouderThan(Signal sound, const Signal& reference) {
-  const float level = loudness(sound);
-  const float ceiling = loudness(reference);
-  if (level > ceiling && level > 0) {
-    for (float& sample : sound.samples) {
-      sample *= ceiling / level;
-    }
+  auto ratio = [&](double soundWindow, double referenceWindow) {
+    const float level = loudness(sound, soundWindow);
+    return level > 0 ? loudness(reference, referenceWindow) / level : 1.0f;
+  };
+  const float gain = std::min(
+      {1.0f, ratio(kLoudnessWindow, kLoudnessWindow), ratio(sound.seconds(), reference.seconds())});
+  for (float& sample : sound.samples) {
+    sample *= gain;
   }
   return sound;
 }
