@@ -63,13 +63,6 @@ void DrawContext::clear(Color color) {
   pass_->clear(color);
 }
 
-void DrawContext::fillPicture(Color color) {
-  if (!drawable()) {
-    return;
-  }
-  pass_->fillClip(color);
-}
-
 void DrawContext::fillRect(Rect area, Color color) {
   if (!drawable() || !sane({area.x, area.y}) || !sane({area.width, area.height})) {
     return;

@@ -43,7 +43,6 @@ class DrawContext {
 
   // The whole target, bars included.
   void clear(Color color);
-  void fillPicture(Color color);
   // (x, y) is the bottom-left corner.
   void fillRect(Rect area, Color color);
   void drawMesh(const Mesh& mesh);

@@ -172,15 +172,20 @@ TEST_F(LineRendererTest, MaterialColourMultipliesAndWidthAndColourBlendAlongTheL
   EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({0.9f, 1.4f})), kBlack, 0.1f));
 }
 
-TEST(RendererTest, BarsAreBlackAroundTheLetterboxedPicture) {
+TEST(RendererTest, BarsTakeTheBackgroundAndNothingElseAroundTheLetterboxedPicture) {
   HeadlessScene scene(400, 480);  // the picture is 270 wide, 65 pixels in
   scene.camera().setBackgroundColor(kBlue);
+  // Wider than the whole output: only the picture shows it.
+  addSprite(scene.world(), solidSprite(2000, 200, kRed), {});
   Image frame = scene.frame();
   ASSERT_EQ(frame.width, 400);
-  EXPECT_TRUE(colorNear(frame.pixel(10, 240), kBlack));
-  EXPECT_TRUE(colorNear(frame.pixel(390, 240), kBlack));
-  EXPECT_TRUE(colorNear(frame.pixel(66, 240), kBlue));
-  EXPECT_TRUE(colorNear(frame.pixel(333, 240), kBlue));
+  for (int x : {10, 390}) {
+    EXPECT_TRUE(colorNear(frame.pixel(x, 240), kBlue)) << x;
+    EXPECT_TRUE(colorNear(frame.pixel(x, 10), kBlue)) << x;
+  }
+  EXPECT_TRUE(colorNear(frame.pixel(66, 240), kRed));
+  EXPECT_TRUE(colorNear(frame.pixel(333, 240), kRed));
+  EXPECT_TRUE(colorNear(frame.pixel(66, 10), kBlue));
 }
 
 TEST(RendererTest, OverlaysDrawInReferencePixelsAfterTheWorldUntilDropped) {

@@ -46,11 +46,6 @@ void DrawPass::clear(Color color) {
   SDL_RenderClear(device_.renderer());
 }
 
-void DrawPass::fillClip(Color color) {
-  setDrawColor(device_.renderer(), color);
-  SDL_RenderFillRect(device_.renderer(), nullptr);
-}
-
 void DrawPass::fillRect(Rect area, Color color) {
   SDL_FRect rect{area.x, area.y, area.width, area.height};
   setDrawColor(device_.renderer(), color);

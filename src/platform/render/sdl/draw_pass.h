@@ -28,8 +28,6 @@ class DrawPass {
   void setClip(Rect clip);
   // The whole target, past the clip.
   void clear(Color color);
-  // All of the clip.
-  void fillClip(Color color);
   void fillRect(Rect area, Color color);
   void drawMesh(const Mesh& mesh, const View& view);
   // `centre` is the turning point from the rectangle's top left; the angle turns clockwise on
