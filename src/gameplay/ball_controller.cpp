@@ -7,6 +7,7 @@
 #include "platform/core/entity.h"
 #include "platform/core/sequence.h"
 #include "platform/core/world.h"
+#include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/rigidbody2d.h"
@@ -26,17 +27,15 @@ platform::Sequence PlayNextFrame(platform::Ref<platform::ParticleBurst> particle
   }
 }
 
-// Pulled in from the view's edges by this many world units, a puff at an edge shows whole.
-constexpr float kPuffInset = 0.35f;
-
-platform::Vector2 inView(platform::Vector2 point) {
+// `point` pulled in to lie at least `inset` world units inside the main camera's view.
+platform::Vector2 inView(platform::Vector2 point, float inset) {
   const platform::Camera* camera = platform::Camera::main();
   if (camera == nullptr) {
     return point;
   }
   platform::Vector2 centre = camera->centre();
-  float halfWidth = std::max(camera->halfWidth() - kPuffInset, 0.0f);
-  float halfHeight = std::max(camera->orthographicSize() - kPuffInset, 0.0f);
+  float halfWidth = std::max(camera->halfWidth() - inset, 0.0f);
+  float halfHeight = std::max(camera->orthographicSize() - inset, 0.0f);
   return {std::clamp(point.x, centre.x - halfWidth, centre.x + halfWidth),
           std::clamp(point.y, centre.y - halfHeight, centre.y + halfHeight)};
 }
@@ -116,15 +115,20 @@ void BallController::MeetPartner(const BallController& partner) {
 }
 
 void BallController::BolaMati() {
-  // The character stays where it died, in sight with its sad face, and the puff pops where
-  // it can be seen even when the character went over an edge.
-  if (gameManager->explores) {
-    PlayBurst(*this, *gameManager->explores, inView(transform().position().xy()));
-  }
+  // The character stays in sight where it died, with its sad face, out of the simulation: one
+  // that went over an edge comes back just inside it, and its puff pops there.
   if (rigid2D) {
     rigid2D->setBodyType(platform::BodyType::Kinematic);
     rigid2D->setVelocity({0, 0});
     rigid2D->setAngularVelocity(0);
+    rigid2D->setSimulated(false);
+  }
+  const auto* circle = getComponent<platform::CircleCollider2D>();
+  platform::Vector3 at = transform().position();
+  platform::Vector2 framed = inView(at.xy(), circle ? circle->radius() : 0);
+  transform().setPosition({framed.x, framed.y, at.z});
+  if (gameManager->explores) {
+    PlayBurst(*this, *gameManager->explores, framed);
   }
   gameManager->GameOver();
 }

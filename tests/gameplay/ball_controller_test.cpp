@@ -41,11 +41,14 @@ TEST_P(ScreenEdgeTest, ACharacterPastTheSidesOrTheBottomDies) {
   EXPECT_EQ(manager.gameOver, GetParam().dies);
   EXPECT_EQ(ended.size(), GetParam().dies ? 1u : 0u);
   if (GetParam().dies) {
-    // The puff pops whole inside the view, not over the edge the character went past.
+    // The dead character comes back whole inside the view, and its puff pops there.
+    platform::Vector3 cat = character("Kucing").transform().position();
+    EXPECT_LE(std::abs(cat.x), 2.8125f - kBallRadius + 1e-4f);
+    EXPECT_LE(std::abs(cat.y), 5.0f - kBallRadius + 1e-4f);
+    engine.runFrames(3);
+    EXPECT_EQ(character("Kucing").transform().position(), cat) << "and stays there";
     ASSERT_EQ(bursts("explores"), 1u);
-    platform::Vector3 puff = named("explores")[0]->transform().position();
-    EXPECT_LE(std::abs(puff.x), 2.8125f - 0.3f);
-    EXPECT_LE(std::abs(puff.y), 5.0f - 0.3f);
+    EXPECT_EQ(named("explores")[0]->transform().position(), cat);
   }
 }
 
