@@ -96,9 +96,16 @@ void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
   Vector2 pivot = sprite->pivot();
   Vector2 centre{(flipX ? 1 - pivot.x : pivot.x) * width, (flipY ? pivot.y : 1 - pivot.y) * height};
   Vector2 at = view_.toPixels(placement.position);
+  Rect area{at.x - centre.x, at.y - centre.y, width, height};
+  if (placement.wholePixels && placement.angleDegrees == 0) {
+    // The backend would round position and size apart, leaving a hairline between neighbours.
+    float left = std::round(area.x);
+    float top = std::round(area.y);
+    area = {left, top, std::round(area.x + area.width) - left,
+            std::round(area.y + area.height) - top};
+  }
   // The backend turns clockwise on a y-down screen.
-  pass_->drawSprite(sprite, {at.x - centre.x, at.y - centre.y, width, height}, centre,
-                    -placement.angleDegrees, flipX, flipY, placement.tint);
+  pass_->drawSprite(sprite, area, centre, -placement.angleDegrees, flipX, flipY, placement.tint);
 }
 
 }  // namespace platform
