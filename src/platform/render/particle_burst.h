@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -32,7 +33,7 @@ class ParticleBurst : public Renderable {
   static constexpr float kGravity = 9.81f;
 
   ParticleBurst() = default;
-  explicit ParticleBurst(const BurstSettings& settings) : settings_(settings) {}
+  explicit ParticleBurst(BurstSettings settings) : settings_(std::move(settings)) {}
 
   BurstSettings& settings() { return settings_; }
   const BurstSettings& settings() const { return settings_; }
