@@ -19,9 +19,10 @@ namespace scenes {
 namespace {
 
 constexpr int kCharacterSortingOrder = 20;
-// Under the characters, over the lines: a burst flies out from behind the faces, never over
-// them.
-constexpr int kBurstSortingOrder = 15;
+// The win's confetti flies out from behind the faces, over the lines; a death puff pops over
+// the character it ends.
+constexpr int kConfettiSortingOrder = 15;
+constexpr int kPuffSortingOrder = 30;
 constexpr int kHintSortingOrder = 35;
 
 using Picture = std::shared_ptr<const platform::Sprite> (*)(float, art::Mood);
@@ -51,9 +52,9 @@ platform::EntityTemplate& MakeCharacter(platform::World& world, const std::strin
 }
 
 platform::EntityTemplate& MakeBurst(platform::World& world, std::string name,
-                                    const platform::BurstSettings& settings) {
-  return world.createTemplate(std::move(name), [settings](platform::Entity& effect) {
-    effect.addComponent<platform::ParticleBurst>(settings).setSortingOrder(kBurstSortingOrder);
+                                    const platform::BurstSettings& settings, int sortingOrder) {
+  return world.createTemplate(std::move(name), [settings, sortingOrder](platform::Entity& effect) {
+    effect.addComponent<platform::ParticleBurst>(settings).setSortingOrder(sortingOrder);
   });
 }
 
@@ -73,15 +74,15 @@ platform::EntityTemplate& MakeHintTemplate(platform::World& world) {
 
 platform::EntityTemplate& MakeDeathBurst(platform::World& world) {
   platform::BurstSettings settings;
-  // A red and ink pop that stands out on the paper and on every obstacle.
-  settings.colours = {art::kHeart, art::kInk, art::kHeart, art::kTangerine};
-  settings.count = 26;
+  // Mostly dark ink, which stands out on the paper and on a red pool alike, with red sparks.
+  settings.colours = {art::kInk, art::kHeart, art::kInk, art::kTangerine};
+  settings.count = 28;
   settings.startLifetime = 0.8f;
-  settings.startSpeed = 2.6f;
-  settings.startSize = 0.16f;
+  settings.startSpeed = 3.4f;
+  settings.startSize = 0.18f;
   settings.gravityModifier = 0.3f;
   settings.playOnStart = false;
-  return MakeBurst(world, "explores", settings);
+  return MakeBurst(world, "explores", settings, kPuffSortingOrder);
 }
 
 platform::EntityTemplate& MakeMeetingBurst(platform::World& world) {
@@ -94,7 +95,7 @@ platform::EntityTemplate& MakeMeetingBurst(platform::World& world) {
   settings.startSize = 0.14f;
   settings.gravityModifier = 0.4f;
   settings.playOnStart = false;
-  return MakeBurst(world, "winning", settings);
+  return MakeBurst(world, "winning", settings, kConfettiSortingOrder);
 }
 
 }  // namespace scenes
