@@ -1,32 +1,59 @@
 #include "gameplay/ball_controller.h"
 
+#include <algorithm>
+
 #include "gameplay/game_manager.h"
 #include "gameplay/tags.h"
 #include "platform/core/entity.h"
+#include "platform/core/sequence.h"
 #include "platform/core/world.h"
+#include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_burst.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace Inkworks {
 
-void PlayBurst(platform::World& world, const platform::EntityTemplate& burst,
-               platform::Vector2 position, const platform::Color* startColor) {
+namespace {
+
+// A burst's particles start to fly a frame after it is placed: an end picture taken in the
+// frame a level ends shows the faces, not the burst over them.
+platform::Sequence PlayNextFrame(platform::Ref<platform::ParticleBurst> particles) {
+  co_await platform::nextFrame();
+  if (particles) {
+    particles->play();
+  }
+}
+
+// `point` pulled in to lie at least `inset` world units inside the main camera's view.
+platform::Vector2 inView(platform::Vector2 point, float inset) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (camera == nullptr) {
+    return point;
+  }
+  platform::Vector2 centre = camera->centre();
+  float halfWidth = std::max(camera->halfWidth() - inset, 0.0f);
+  float halfHeight = std::max(camera->orthographicSize() - inset, 0.0f);
+  return {std::clamp(point.x, centre.x - halfWidth, centre.x + halfWidth),
+          std::clamp(point.y, centre.y - halfHeight, centre.y + halfHeight)};
+}
+
+}  // namespace
+
+void PlayBurst(platform::Component& owner, const platform::EntityTemplate& burst,
+               platform::Vector2 position) {
+  platform::World& world = owner.world();
   platform::Entity& effect = world.instantiate(burst, {position.x, position.y, 0});
   auto* particles = effect.getComponent<platform::ParticleBurst>();
   if (particles == nullptr) {
     world.destroy(effect);
     return;
   }
-  if (startColor != nullptr) {
-    particles->settings().startColor = *startColor;
-  }
   // The burst lets its entity go once its particles have lived their lifetime.
   particles->settings().destroyAfterLifetime = true;
-  particles->play();
+  owner.startSequence(PlayNextFrame(particles));
 }
 
 void BallController::start() {
@@ -83,21 +110,25 @@ void BallController::MeetPartner(const BallController& partner) {
   if (gameManager->winning) {
     platform::Vector3 a = transform().position();
     platform::Vector3 b = partner.transform().position();
-    PlayBurst(world(), *gameManager->winning, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+    PlayBurst(*this, *gameManager->winning, {(a.x + b.x) / 2, (a.y + b.y) / 2});
   }
 }
 
 void BallController::BolaMati() {
-  auto* sprite = getComponent<platform::SpriteRenderer>();
-  if (gameManager->explores) {
-    platform::Color color = sprite ? sprite->color() : platform::Color{};
-    PlayBurst(world(), *gameManager->explores, transform().position().xy(), &color);
-  }
-  if (sprite != nullptr) {
-    sprite->setEnabled(false);
-  }
+  // The character stays in sight where it died, with its sad face, out of the simulation: one
+  // that went over an edge comes back just inside it, and its puff pops there.
   if (rigid2D) {
     rigid2D->setBodyType(platform::BodyType::Kinematic);
+    rigid2D->setVelocity({0, 0});
+    rigid2D->setAngularVelocity(0);
+    rigid2D->setSimulated(false);
+  }
+  const auto* circle = getComponent<platform::CircleCollider2D>();
+  platform::Vector3 at = transform().position();
+  platform::Vector2 framed = inView(at.xy(), circle ? circle->radius() : 0);
+  transform().setPosition({framed.x, framed.y, at.z});
+  if (gameManager->explores) {
+    PlayBurst(*this, *gameManager->explores, framed);
   }
   gameManager->GameOver();
 }

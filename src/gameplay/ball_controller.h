@@ -42,9 +42,10 @@ class BallController : public platform::Component {
   void BolaMati();
 };
 
-// Plays a burst template at a point and lets it go when its particles have lived: the meeting
-// and death effects both do this.
-void PlayBurst(platform::World& world, const platform::EntityTemplate& burst,
-               platform::Vector2 position, const platform::Color* startColor = nullptr);
+// Places a burst template at a point, plays it from the next frame on (after the end picture
+// of a level ending now) for as long as `owner` lives, and lets it go when its particles have
+// lived: the meeting and death effects both do this.
+void PlayBurst(platform::Component& owner, const platform::EntityTemplate& burst,
+               platform::Vector2 position);
 
 }  // namespace Inkworks

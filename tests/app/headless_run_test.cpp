@@ -15,7 +15,9 @@
 
 #include "../platform/storage/temp_folder.h"
 #include "platform/core/json.h"
+#include "platform/render/image.h"
 #include "run_game.h"
+#include "scenes/art/palette.h"
 
 namespace {
 
@@ -53,6 +55,26 @@ TEST_F(HeadlessRunTest, TheDemoIsRepeatableAndWritesItsPicture) {
   EXPECT_EQ(summary["frames"], 200);
   EXPECT_EQ(summary["linesDrawn"], 2);
   EXPECT_TRUE(fs::is_regular_file(picture));
+}
+
+// On a screen of another shape than the game's, the bars beside the picture are paper too.
+TEST_F(HeadlessRunTest, TheBarsOfOtherScreenShapesArePaper) {
+  for (auto [width, height] : {std::pair{1080, 2400}, {768, 1024}}) {
+    std::string size = std::to_string(width) + "x" + std::to_string(height);
+    SCOPED_TRACE(size);
+    fs::path picture = folder_ / (size + ".png");
+    RunResult result = runGame("--headless --level 1 --frames 2 --size " + size +
+                               " --capture 2:" + picture.string() + " " + dataDir());
+    ASSERT_EQ(result.status, 0) << result.output;
+    auto frame = platform::loadImageFile(picture);
+    ASSERT_TRUE(frame);
+    for (auto [x, y] : {std::pair{0, 0}, {width - 1, height - 1}}) {
+      platform::Color corner = frame->pixel(x, y);
+      EXPECT_NEAR(corner.r, scenes::art::kPaper.r, 0.01f) << x << ", " << y;
+      EXPECT_NEAR(corner.g, scenes::art::kPaper.g, 0.01f) << x << ", " << y;
+      EXPECT_NEAR(corner.b, scenes::art::kPaper.b, 0.01f) << x << ", " << y;
+    }
+  }
 }
 
 // A headless run draws only the frames it captures. Drawing every frame instead (a capture due

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
+#include "platform/render/image.h"
 #include "platform/render/particle_burst.h"
 #include "session_fixture.h"
 
@@ -37,6 +41,16 @@ TEST_P(ScreenEdgeTest, ACharacterPastTheSidesOrTheBottomDies) {
   engine.runFrame();
   EXPECT_EQ(manager.gameOver, GetParam().dies);
   EXPECT_EQ(ended.size(), GetParam().dies ? 1u : 0u);
+  if (GetParam().dies) {
+    // The dead character comes back whole inside the view, and its puff pops there.
+    platform::Vector3 cat = character("Kucing").transform().position();
+    EXPECT_LE(std::abs(cat.x), 2.8125f - kBallRadius + 1e-4f);
+    EXPECT_LE(std::abs(cat.y), 5.0f - kBallRadius + 1e-4f);
+    engine.runFrames(3);
+    EXPECT_EQ(character("Kucing").transform().position(), cat) << "and stays there";
+    ASSERT_EQ(bursts("explores"), 1u);
+    EXPECT_EQ(named("explores")[0]->transform().position(), cat);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ScreenEdgeTest,
@@ -80,14 +94,35 @@ TEST_F(BallControllerTest, AMouseTouchingACatOfAnotherLayerDies) {
   EXPECT_FALSE(manager.win);
   EXPECT_EQ(ended, (std::vector<std::pair<bool, bool>>{{false, false}}));
   platform::Entity& mouse = character("Tikus");
-  EXPECT_FALSE(mouse.getComponent<platform::SpriteRenderer>()->enabled());
-  EXPECT_EQ(mouse.getComponent<platform::Rigidbody2D>()->bodyType(), BodyType::Kinematic);
-  EXPECT_TRUE(character("Kucing").getComponent<platform::SpriteRenderer>()->enabled())
+  EXPECT_TRUE(mouse.getComponent<platform::SpriteRenderer>()->enabled())
+      << "the dead character stays in sight";
+  auto* body = mouse.getComponent<platform::Rigidbody2D>();
+  EXPECT_EQ(body->bodyType(), BodyType::Kinematic);
+  EXPECT_EQ(body->velocity(), Vector2{}) << "and stays where it died";
+  EXPECT_EQ(character("Kucing").getComponent<platform::Rigidbody2D>()->bodyType(),
+            BodyType::Dynamic)
       << "the cat's own report changes nothing";
   ASSERT_EQ(bursts("explores"), 1u);
-  EXPECT_EQ(named("explores")[0]->getComponent<platform::ParticleBurst>()->settings().startColor,
-            kCatTint)
-      << "the death burst takes the dying character's colour";
+}
+
+// The win's picture is drawn in the frame of the meeting; the confetti flies only after it,
+// so the picture shows the two faces, not the burst between them.
+TEST_F(BallControllerTest, TheEndPictureIsTakenBeforeTheBurstFlies) {
+  writeLevels({catAndMouse(1, {0, 0}, {0.79f, 0})});
+  startSession(1);
+  // Black paper, so that the white particles at the meeting point would show.
+  platform::Camera::main()->setBackgroundColor({0, 0, 0, 1});
+  tap({0, 4});
+  engine.runFrames(8);
+  ASSERT_EQ(bursts("winning"), 1u);
+  EXPECT_GT(named("winning")[0]->getComponent<platform::ParticleBurst>()->aliveCount(), 0);
+  ASSERT_TRUE(runUntil([&] { return std::filesystem::exists(data / "1.png"); }));
+  auto picture = platform::loadImageFile(data / "1.png");
+  ASSERT_TRUE(picture);
+  // The meeting point (0.395, 0) in the 146 x 260 picture of the 5.625 x 10 view.
+  int x = static_cast<int>((0.395f + 2.8125f) / 5.625f * static_cast<float>(picture->width));
+  int y = picture->height / 2;
+  EXPECT_LT(picture->pixel(x, y).r, 0.2f) << "the burst is in the end picture";
 }
 
 struct DeadlyCase {

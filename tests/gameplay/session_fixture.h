@@ -11,6 +11,7 @@
 
 #include "../platform/storage/temp_folder.h"
 #include "gameplay/ball_controller.h"
+#include "gameplay/character_face.h"
 #include "gameplay/conveyor_controller.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/qoz_baut_pen.h"
@@ -219,6 +220,7 @@ class SessionFixture : public ::testing::Test {
       ball.addComponent<platform::CircleCollider2D>().setRadius(kBallRadius);
       ball.addComponent<platform::Rigidbody2D>().setUseAutoMass(true);
       ball.addComponent<BallController>(name);
+      ball.addComponent<CharacterFace>();
     });
   }
 

@@ -1,5 +1,6 @@
 #include "effects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -15,6 +16,21 @@ constexpr float kPeakLevel = 0.708f;
 Signal finish(Signal sound) {
   fadeEdges(sound.samples, sound.sampleRate, 0.0005, 0.005);
   normalise(sound, kPeakLevel);
+  return sound;
+}
+
+// Scales `sound` down, if need be, so that it sounds no louder than `reference`: neither at
+// its loudest moment nor over its whole length.
+Signal noLouderThan(Signal sound, const Signal& reference) {
+  auto ratio = [&](double soundWindow, double referenceWindow) {
+    const float level = loudness(sound, soundWindow);
+    return level > 0 ? loudness(reference, referenceWindow) / level : 1.0f;
+  };
+  const float gain = std::min(
+      {1.0f, ratio(kLoudnessWindow, kLoudnessWindow), ratio(sound.seconds(), reference.seconds())});
+  for (float& sample : sound.samples) {
+    sample *= gain;
+  }
   return sound;
 }
 
@@ -142,7 +158,9 @@ Signal gameOverAww() {
       [](double t) { return std::min(1.0, t / 0.04) * std::pow(1 - t / kLast, 1.5); }, kLast);
   mixInto(sound, last, samplesIn(kShort * 3), 0.9f, Overflow::Extend);
   lowPass(sound.samples, 3000, kEffectRate);
-  return finish(sound);
+  // A held horn at the bells' peak would sound far louder than the win: a loss is never the
+  // louder moment.
+  return noLouderThan(finish(sound), winArpeggio());
 }
 
 }  // namespace synth

@@ -4,7 +4,8 @@
 
 namespace synth {
 
-// The game's sound effects, each from silence to silence and peaking 3 dB below full scale.
+// The game's sound effects, each from silence to silence and peaking 3 dB below full scale,
+// except that a loss sounds no louder than a win.
 Signal buttonPop();    // a soft short pop for every button
 Signal gameOverAww();  // a gentle, falling "aww" for a lost level
 Signal woodTick();     // a tiny wooden tick at the end of a page snap

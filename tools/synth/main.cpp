@@ -46,9 +46,11 @@ int main(int argc, char** argv) {
       // The largest step between neighbouring samples, seam included for a loop: a click
       // would show as a step far above the music's own.
       std::printf(
-          "%-9s %6.3f s  %5d Hz  peak %5.1f dBFS  largest step %.3f  first %.4f last %.4f\n",
+          "%-9s %6.3f s  %5d Hz  peak %5.1f dBFS  loudness %5.1f dBFS  largest step %.3f  first "
+          "%.4f last %.4f\n",
           output.name, sound.seconds(), sound.sampleRate, decibels(synth::peak(sound)),
-          synth::largestStep(sound, output.loops), sound.samples.front(), sound.samples.back());
+          decibels(synth::loudness(sound)), synth::largestStep(sound, output.loops),
+          sound.samples.front(), sound.samples.back());
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "inkworks_synth: %s\n", error.what());

@@ -42,6 +42,24 @@ void normalise(Signal& signal, float peakLevel) {
   }
 }
 
+float loudness(const Signal& signal, double windowSeconds) {
+  const std::vector<float>& s = signal.samples;
+  const std::size_t window =
+      std::clamp<std::size_t>(static_cast<std::size_t>(windowSeconds * signal.sampleRate), 1,
+                              std::max<std::size_t>(s.size(), 1));
+  // A running sum of squares over the window, in double so that it does not drift.
+  double sum = 0;
+  double loudest = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    sum += static_cast<double>(s[i]) * s[i];
+    if (i >= window) {
+      sum -= static_cast<double>(s[i - window]) * s[i - window];
+    }
+    loudest = std::max(loudest, sum);
+  }
+  return static_cast<float>(std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window)));
+}
+
 float largestStep(const Signal& signal, bool looped) {
   const std::vector<float>& s = signal.samples;
   float largest = 0;

@@ -31,6 +31,10 @@ void mixInto(Signal& target, const std::vector<float>& part, std::size_t offset,
 float peak(const Signal& signal);
 // Scales so the highest peak reaches `peakLevel`.
 void normalise(Signal& signal, float peakLevel);
+// The loudness a listener hears: the RMS level of the loudest `windowSeconds` stretch (the
+// ear sums loudness over about kLoudnessWindow).
+inline constexpr double kLoudnessWindow = 0.3;
+float loudness(const Signal& signal, double windowSeconds = kLoudnessWindow);
 // The largest jump between two neighbouring samples, seam included when `looped`.
 float largestStep(const Signal& signal, bool looped);
 

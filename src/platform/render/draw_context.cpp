@@ -165,6 +165,13 @@ void DrawContext::drawSprite(const std::shared_ptr<const Sprite>& sprite,
   Vector2 centre{(flipX ? 1 - pivot.x : pivot.x) * width, (flipY ? pivot.y : 1 - pivot.y) * height};
   Vector2 at = view_.toPixels(placement.position);
   Rect area{at.x - centre.x, at.y - centre.y, width, height};
+  if (placement.wholePixels && placement.angleDegrees == 0) {
+    // The backend would round position and size apart, leaving a hairline between neighbours.
+    float left = std::round(area.x);
+    float top = std::round(area.y);
+    area = {left, top, std::round(area.x + area.width) - left,
+            std::round(area.y + area.height) - top};
+  }
   if (pendingFill_ && !hidesClip(*sprite, placement, area, clips_.back())) {
     fillPending();
   }

@@ -20,6 +20,9 @@ struct SpritePlacement {
   Vector2 size;            // in units; a negative side mirrors the picture about the pivot
   float angleDegrees = 0;  // counter-clockwise, about the pivot
   Color tint;
+  // Upright pictures only: each edge rounded to a whole target pixel on its own, so that
+  // pictures laid edge to edge (a sliced panel's pieces) share their edge pixel at any size.
+  bool wholePixels = false;
 };
 
 // What a shape drawn as a mesh holds, one per shape, so that the device may keep the picture of

@@ -44,7 +44,10 @@ void ParticleBurst::play() {
     // Evenly around the circle, each nudged a little, at 60..100% of the speed.
     float angle = 2 * kPi * (static_cast<float>(i) + random.next()) / static_cast<float>(count);
     float speed = settings_.startSpeed * (0.6f + 0.4f * random.next());
-    particles_.push_back({origin, Vector2{std::cos(angle), std::sin(angle)} * speed, 0});
+    Color color = settings_.colours.empty()
+                      ? settings_.startColor
+                      : settings_.colours[static_cast<size_t>(i) % settings_.colours.size()];
+    particles_.push_back({origin, Vector2{std::cos(angle), std::sin(angle)} * speed, color, 0});
   }
 }
 
@@ -70,7 +73,7 @@ void ParticleBurst::update() {
 void ParticleBurst::draw(DrawContext& context) {
   mesh_.clear();
   for (const Particle& particle : particles_) {
-    Color color = settings_.startColor;
+    Color color = particle.color;
     color.a *= clamp01(1 - particle.age / std::max(settings_.startLifetime, 1e-6f));
     appendDisc(mesh_, particle.position, settings_.startSize / 2, color, context.pixelSize());
   }

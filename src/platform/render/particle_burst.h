@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -11,6 +12,8 @@ namespace platform {
 
 struct BurstSettings {
   Color startColor;
+  // When not empty, the particles take these colours in turn instead of startColor (confetti).
+  std::vector<Color> colours{};
   float startLifetime = 1;  // seconds each particle lives, fading out
   int count = 20;
   float startSpeed = 3;       // world units per second, outwards
@@ -30,7 +33,7 @@ class ParticleBurst : public Renderable {
   static constexpr float kGravity = 9.81f;
 
   ParticleBurst() = default;
-  explicit ParticleBurst(const BurstSettings& settings) : settings_(settings) {}
+  explicit ParticleBurst(BurstSettings settings) : settings_(std::move(settings)) {}
 
   BurstSettings& settings() { return settings_; }
   const BurstSettings& settings() const { return settings_; }
@@ -43,6 +46,7 @@ class ParticleBurst : public Renderable {
   struct Particle {
     Vector2 position;
     Vector2 velocity;
+    Color color;
     float age = 0;
   };
 

@@ -15,6 +15,7 @@
 namespace platform {
 namespace {
 
+// Bars with no camera to take their colour from.
 constexpr Color kBars{0, 0, 0, 1};
 
 }  // namespace
@@ -52,7 +53,9 @@ RenderTarget& Renderer::screenTarget() {
 }
 
 void Renderer::drawWorld(const Camera& camera, DrawContext& context) {
-  context.fillBars(kBars);
+  // The bars beside a screen of another shape continue the camera's background, so the scene
+  // reads as one sheet from edge to edge.
+  context.fillBars(camera.backgroundColor());
   context.fillPicture(camera.backgroundColor());
   context.setView(View::ofWorld(camera.centre(), camera.orthographicSize(), context.picture()));
   std::vector<Renderable*> drawn;

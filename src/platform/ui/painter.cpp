@@ -27,7 +27,8 @@ void Painter::drawPiece(const std::shared_ptr<const Sprite>& sprite, float left,
   Vector2 pivot = sprite->pivot();
   context_.drawSprite(sprite, {.position = {left + pivot.x * size.x, bottom + pivot.y * size.y},
                                .size = size,
-                               .tint = tint});
+                               .tint = tint,
+                               .wholePixels = true});
 }
 
 void Painter::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area, Color tint) {

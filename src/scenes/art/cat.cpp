@@ -58,12 +58,17 @@ void drawStripes(Canvas& canvas, Units u) {
   }
 }
 
-void drawMuzzle(Canvas& canvas, Units u) {
+void drawMuzzle(Canvas& canvas, Units u, Mood mood) {
   for (float side : {-1.0f, 1.0f}) {
     canvas.fillEllipse(u(0.5f + side * 0.065f, 0.665f), u(0.095f, 0.08f), kMuzzle);
   }
   canvas.fillEllipse(u(0.5f, 0.72f), u(0.07f, 0.05f), kMuzzle);
   const std::array<Vector2, 3> nose = {u(0.455f, 0.6f), u(0.545f, 0.6f), u(0.5f, 0.645f)};
+  if (mood == Mood::Happy || mood == Mood::Sad) {
+    drawMoodMouth(canvas, u, 0.67f, 0.13f, mood);
+    fillRoundedConvex(canvas, nose, u(0.015f), kNosePink);
+    return;
+  }
   fillRoundedConvex(canvas, nose, u(0.015f), kNosePink);
   // The cat's "w" mouth under the nose.
   canvas.drawLine(u(0.5f, 0.64f), u(0.5f, 0.67f), u(0.018f), kFaceInk);
@@ -72,27 +77,27 @@ void drawMuzzle(Canvas& canvas, Units u) {
 }
 
 // The one cat picture, `side` pixels square: in the play scene and in the UI alike.
-std::shared_ptr<const platform::Sprite> drawCat(int side) {
+std::shared_ptr<const platform::Sprite> drawCat(int side, Mood mood) {
   Canvas canvas(side, side);
   Units u{static_cast<float>(side)};
   drawHead(canvas, u, {kCatColour, kCatOutline, drawEars, drawInnerEars});
   drawStripes(canvas, u);
   drawBlush(canvas, u, 0.62f, 0.27f);
-  drawMuzzle(canvas, u);
+  drawMuzzle(canvas, u, mood);
   drawWhiskers(canvas, u, 0.665f, 0.17f, 2, withAlpha(kFaceInk, 0.6f));
-  drawEyes(canvas, u, {.y = 0.47f, .apart = 0.16f, .radii = {0.07f, 0.09f}});
+  drawEyes(canvas, u, {.y = 0.47f, .apart = 0.16f, .radii = {0.07f, 0.09f}}, mood);
   return platform::Sprite::fromImage(canvas.image());
 }
 
 }  // namespace
 
-std::shared_ptr<const platform::Sprite> cat(float diameter) {
-  return drawCat(pixelsFor(diameter));
+std::shared_ptr<const platform::Sprite> cat(float diameter, Mood mood) {
+  return drawCat(pixelsFor(diameter), mood);
 }
 
 std::shared_ptr<const platform::Sprite> catFace(int size) {
-  return platform::ui::cachedPicture<platform::Sprite>("catFace", size, 0,
-                                                       [size] { return drawCat(size); });
+  return platform::ui::cachedPicture<platform::Sprite>(
+      "catFace", size, 0, [size] { return drawCat(size, Mood::Calm); });
 }
 
 }  // namespace scenes::art

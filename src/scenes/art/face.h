@@ -5,6 +5,7 @@
 #include "platform/core/math.h"
 #include "platform/render/canvas.h"
 #include "scenes/art/brush.h"
+#include "scenes/art/game_art.h"
 
 // The parts the cat's and the mouse's faces share, placed in units of the picture's side.
 namespace scenes::art {
@@ -33,8 +34,12 @@ struct EyeShape {
   platform::Vector2 radii;
 };
 
-// Two glossy dark eyes, each with a big and a small glint.
-void drawEyes(platform::Canvas& canvas, Units u, const EyeShape& eyes);
+// Two glossy dark eyes, each with a big and a small glint, as the mood shows them: closed
+// lids for a blink, smiling arcs when happy, worried brows and a tear when sad.
+void drawEyes(platform::Canvas& canvas, Units u, const EyeShape& eyes, Mood mood = Mood::Calm);
+// A happy open smile or a sad frown centred at (0.5, `y`), `width` across; nothing for the
+// calm moods, whose mouths are the character's own.
+void drawMoodMouth(platform::Canvas& canvas, Units u, float y, float width, Mood mood);
 // Rosy cheeks just outside and below the eyes.
 void drawBlush(platform::Canvas& canvas, Units u, float y, float apart);
 // `perSide` whiskers fanning out from beside the muzzle at height `y`.

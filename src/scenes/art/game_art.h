@@ -13,10 +13,14 @@
 // pivot in the middle unless said otherwise, so its size in the world is its pixel size / 100.
 namespace scenes::art {
 
+// What a character's face shows: at rest, in the blink of an eye at rest, after a win, after
+// a loss.
+enum class Mood { Calm, Blink, Happy, Sad };
+
 // The cat "Kucing" and the mouse "Tikus": round characters with faces, `diameter` world units
 // across (their circle colliders have that diameter).
-std::shared_ptr<const platform::Sprite> cat(float diameter);
-std::shared_ptr<const platform::Sprite> mouse(float diameter);
+std::shared_ptr<const platform::Sprite> cat(float diameter, Mood mood = Mood::Calm);
+std::shared_ptr<const platform::Sprite> mouse(float diameter, Mood mood = Mood::Calm);
 
 // The pen marker: a pen whose tip is the pivot, drawn white so that the line colour tints it.
 // 96 x 96 pixels, the pen leaning to the right, its tip near the bottom left at (0.07, 0.07).

@@ -42,7 +42,8 @@ TEST(DisplayTest, WindowDrawsTheSameFrameThroughItsOwnTarget) {
   ASSERT_EQ(frame.width, 300);
   ASSERT_EQ(frame.height, 400);
   EXPECT_TRUE(colorNear(frame.pixel(150, 200), {0, 1, 0, 1}));
-  EXPECT_TRUE(colorNear(frame.pixel(5, 200), {0, 0, 0, 1}));  // the bar left of the picture
+  // The bar left of the picture continues the background.
+  EXPECT_TRUE(colorNear(frame.pixel(5, 200), {0, 1, 0, 1}));
 }
 
 TEST(DisplayTest, AWindowWithoutADisplayIsAnErrorNotACrash) {

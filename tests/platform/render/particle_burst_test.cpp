@@ -49,6 +49,22 @@ TEST(ParticleBurstTest, ParticlesFlyOutwardsAndFallWithGravity) {
   EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({0, -1.27f})), {1, 0.1f, 0.1f, 1}, 0.03f));
 }
 
+// Confetti: the colours given take the place of the start colour.
+TEST(ParticleBurstTest, GivenColoursReplaceTheStartColour) {
+  constexpr Color kBlue{0, 0, 1, 1};
+  for (auto [colours, expected] :
+       {std::pair{std::vector<Color>{}, kRed}, {std::vector<Color>{kBlue}, kBlue}}) {
+    HeadlessScene scene;
+    addBurst(scene.world(), {.startColor = kRed,
+                             .colours = colours,
+                             .startLifetime = 100,
+                             .count = 1,
+                             .startSpeed = 0,
+                             .startSize = 0.4f});
+    EXPECT_TRUE(colorNear(pixelAt(scene.frame(), pixelOf({0, 0})), expected, 0.03f));
+  }
+}
+
 TEST(ParticleBurstTest, SameSeedAndFrameThrowTheSameBurst) {
   auto draw = [](uint32_t seed) {
     HeadlessScene scene;

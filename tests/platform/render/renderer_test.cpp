@@ -217,26 +217,33 @@ TEST_F(LineRendererTest, ChangesAfterTheFirstFrameReachTheScreen) {
   EXPECT_TRUE(colorNear(pixelAt(frame, pixelOf({-1.5f, 0})), kPaper));
 }
 
-TEST(RendererTest, BarsAreBlackAroundTheLetterboxedPicture) {
+TEST(RendererTest, BarsTakeTheBackgroundAndNothingElseAroundTheLetterboxedPicture) {
   HeadlessScene scene(400, 480);  // the picture is 270 wide, 65 pixels in
   scene.camera().setBackgroundColor(kBlue);
+  // Wider than the whole output: only the picture shows it.
+  addSprite(scene.world(), solidSprite(2000, 200, kRed), {});
   Image frame = scene.frame();
   ASSERT_EQ(frame.width, 400);
-  EXPECT_TRUE(colorNear(frame.pixel(10, 240), kBlack));
-  EXPECT_TRUE(colorNear(frame.pixel(390, 240), kBlack));
-  EXPECT_TRUE(colorNear(frame.pixel(66, 240), kBlue));
-  EXPECT_TRUE(colorNear(frame.pixel(333, 240), kBlue));
+  for (int x : {10, 390}) {
+    EXPECT_TRUE(colorNear(frame.pixel(x, 240), kBlue)) << x;
+    EXPECT_TRUE(colorNear(frame.pixel(x, 10), kBlue)) << x;
+  }
+  EXPECT_TRUE(colorNear(frame.pixel(66, 240), kRed));
+  EXPECT_TRUE(colorNear(frame.pixel(333, 240), kRed));
+  EXPECT_TRUE(colorNear(frame.pixel(66, 10), kBlue));
 }
 
-TEST(RendererTest, BarsAreBlackAboveAndBelowATallPicture) {
+TEST(RendererTest, BarsAboveAndBelowATallPictureTakeTheBackground) {
   HeadlessScene scene(270, 600);  // the picture is 480 high, 60 pixels down
   scene.camera().setBackgroundColor(kBlue);
+  // Covers the whole picture, so the background is left out under it but not in the bars.
+  addSprite(scene.world(), solidSprite(600, 1000, kRed), {});
   Image frame = scene.frame();
   ASSERT_EQ(frame.height, 600);
-  EXPECT_TRUE(colorNear(frame.pixel(135, 30), kBlack));
-  EXPECT_TRUE(colorNear(frame.pixel(135, 570), kBlack));
-  EXPECT_TRUE(colorNear(frame.pixel(135, 61), kBlue));
-  EXPECT_TRUE(colorNear(frame.pixel(135, 538), kBlue));
+  EXPECT_TRUE(colorNear(frame.pixel(135, 30), kBlue));
+  EXPECT_TRUE(colorNear(frame.pixel(135, 570), kBlue));
+  EXPECT_TRUE(colorNear(frame.pixel(135, 61), kRed));
+  EXPECT_TRUE(colorNear(frame.pixel(135, 538), kRed));
 }
 
 TEST(RendererTest, OverlaysDrawInReferencePixelsAfterTheWorldUntilDropped) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/factory/elements.h"
+#include "platform/ui/nine_slice.h"
 #include "ui_fixture.h"
 
 namespace platform::ui {
@@ -33,6 +34,35 @@ TEST(UiImageTest, AFillAmountShowsThatShareFromTheLeft) {
   platform::Image frame = fixture.frame();
   EXPECT_EQ(frame.pixel(60, 450), (Color{0, 0, 1, 1}));
   EXPECT_NE(frame.pixel(75, 450), (Color{0, 0, 1, 1}));
+}
+
+// A sliced panel's pieces meet without a hairline of what lies behind, whatever the scale.
+TEST(UiImageTest, ASlicedPanelIsSolidAtScreenSizesOfEveryShape) {
+  constexpr Color kRed{1, 0, 0, 1};
+  for (auto [width, height] : {std::pair{600, 1000}, {1000, 1777}, {768, 1024}, {1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    test::UiFixture fixture(width, height);
+    Entity& canvas = createCanvas(fixture.world(), "Canvas");
+    Image& panel = createImage(canvas, "Panel", RectDef::pinned({0.5f, 0.5f}, {}, {777, 333}));
+    panel.setSlices(NineSlice::cut(platform::Image(30, 30, kRed), {10, 10, 10, 10}), 3.3f);
+    platform::Image frame = fixture.frame();
+    // Along the middle row and column, the red runs unbroken from its first pixel to its last.
+    auto unbroken = [&](auto pixelAt, int length) {
+      int first = -1;
+      int last = -1;
+      int red = 0;
+      for (int i = 0; i < length; ++i) {
+        if (pixelAt(i) == kRed) {
+          first = first < 0 ? i : first;
+          last = i;
+          ++red;
+        }
+      }
+      return first >= 0 && red == last - first + 1;
+    };
+    EXPECT_TRUE(unbroken([&](int x) { return frame.pixel(x, height / 2); }, width));
+    EXPECT_TRUE(unbroken([&](int y) { return frame.pixel(width / 2, y); }, height));
+  }
 }
 
 }  // namespace

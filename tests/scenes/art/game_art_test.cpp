@@ -118,18 +118,22 @@ TEST(GameArtTest, TheBackgroundCacheIsUsedOnlyWhenItAgreesWithThePainting) {
   }
 }
 
-TEST(GameArtTest, CharactersAreSolidInTheMiddleAndClearInTheCorners) {
-  const std::vector<std::pair<std::string, std::function<std::shared_ptr<const Sprite>(float)>>>
+TEST(GameArtTest, CharactersAreSolidInTheMiddleAndClearInTheCornersInEveryMood) {
+  const std::vector<
+      std::pair<std::string, std::function<std::shared_ptr<const Sprite>(float, Mood)>>>
       characters = {{"cat", cat}, {"mouse", mouse}};
   for (const auto& [name, make] : characters) {
-    for (float diameter : {0.5f, 0.8f, 1.6f}) {
-      SCOPED_TRACE(name + " " + std::to_string(diameter));
-      auto sprite = make(diameter);
-      const platform::Image& image = sprite->image();
-      int last = image.width - 1;
-      EXPECT_FLOAT_EQ(image.pixel(image.width / 2, image.height / 2).a, 1);
-      for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
-        EXPECT_FLOAT_EQ(image.pixel(x, y).a, 0) << x << ", " << y;
+    for (Mood mood : {Mood::Calm, Mood::Blink, Mood::Happy, Mood::Sad}) {
+      for (float diameter : {0.5f, 0.8f, 1.6f}) {
+        SCOPED_TRACE(name + " " + std::to_string(diameter) + " mood " +
+                     std::to_string(static_cast<int>(mood)));
+        auto sprite = make(diameter, mood);
+        const platform::Image& image = sprite->image();
+        int last = image.width - 1;
+        EXPECT_FLOAT_EQ(image.pixel(image.width / 2, image.height / 2).a, 1);
+        for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+          EXPECT_FLOAT_EQ(image.pixel(x, y).a, 0) << x << ", " << y;
+        }
       }
     }
   }
@@ -150,6 +154,23 @@ int clearlyDifferentPixels(const platform::Image& a, const platform::Image& b,
     }
   }
   return count;
+}
+
+// Each mood changes the face enough to be seen at play size, and only the face.
+TEST(GameArtTest, EveryMoodDrawsAFaceOfItsOwn) {
+  for (auto make : {cat, mouse}) {
+    const std::vector<Mood> moods = {Mood::Calm, Mood::Blink, Mood::Happy, Mood::Sad};
+    for (size_t i = 0; i < moods.size(); ++i) {
+      for (size_t j = i + 1; j < moods.size(); ++j) {
+        SCOPED_TRACE(std::to_string(i) + " against " + std::to_string(j));
+        auto a = make(0.8f, moods[i]);
+        auto b = make(0.8f, moods[j]);
+        int changed = clearlyDifferentPixels(a->image(), b->image(), false);
+        EXPECT_GT(changed, 40);
+        EXPECT_LT(changed, a->image().width * a->image().height / 6);
+      }
+    }
+  }
 }
 
 TEST(GameArtTest, WireLooksDifferFromEachOtherAndLeaveTheCornersClear) {

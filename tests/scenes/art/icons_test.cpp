@@ -58,7 +58,8 @@ TEST(IconsTest, EveryIconIsSquareSolidInTheMiddleClearInTheCornersAndMadeOncePer
 TEST(IconsTest, TheFacesAreTheCharactersPicturesAtIconSize) {
   const std::vector<std::pair<std::function<std::shared_ptr<const Sprite>(int)>,
                               std::function<std::shared_ptr<const Sprite>(float)>>>
-      faces = {{catFace, cat}, {mouseFace, mouse}};
+      faces = {{catFace, [](float d) { return cat(d, Mood::Calm); }},
+               {mouseFace, [](float d) { return mouse(d, Mood::Calm); }}};
   for (const auto& [face, character] : faces) {
     for (int size : {48, 80, 240}) {
       SCOPED_TRACE(size);
