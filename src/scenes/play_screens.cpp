@@ -155,7 +155,8 @@ EndScreen addEndScreen(Entity& overlay, GameplayUIManager& manager) {
   Entity& layer = modalLayer(overlay, "GameEnd");
   Entity& card =
       ui::createPanel(layer, "Card", RectDef::pinned({0.5f, 0.5f}, {0, 80}, {920, 1080}));
-  Entity& medal = ui::createElement(card, "Medal", topRight(30, 30, {190, 190}));
+  // Beside the faces, clear of the title.
+  Entity& medal = ui::createElement(card, "Medal", topRight(40, 230, {170, 170}));
 
   Entity& winTitle =
       ui::createLabel(card, "WinTitle", fromTop(0, 110, {700, 96}),
