@@ -47,20 +47,32 @@ PointerData PointerRouter::data(Vector2 position, Vector2 delta) const {
   return {pressPosition_, position, delta};
 }
 
-void PointerRouter::route(const InputState& input, const UiTree& tree) {
+void PointerRouter::route(const InputState& input, const std::function<UiTree()>& tree) {
+  // Built once a frame at most, and only when asked: walking the UI is most of a frame's work
+  // when nothing is drawn.
+  std::optional<UiTree> built;
+  auto treeNow = [&]() -> const UiTree& {
+    if (!built) {
+      built.emplace(tree());
+    }
+    return *built;
+  };
   if (!gesture_) {
     claimed_ = false;
   }
   if (input.pressed) {
-    press(input, tree);
+    press(input, treeNow());
+    hoveredAt_.reset();
   } else if (gesture_ && input.held) {
     move(input.position);
   }
   if (gesture_ && input.released) {
-    release(input.position, tree);
+    release(input.position, treeNow());
+    hoveredAt_.reset();
   }
-  if (!input.held) {
-    hover(input.position, tree);
+  if (!input.held && hoveredAt_ != input.position) {
+    hover(input.position, treeNow());
+    hoveredAt_ = input.position;
   }
   Input::setPointerClaimed(claimed_);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/input/input.h"
@@ -22,7 +25,9 @@ class PointerRouter {
 
   ~PointerRouter();
 
-  void route(const InputState& input, const UiTree& tree);
+  // `tree` is asked for the UI's tree only when the pointer needs it: a press, a release, or a
+  // resting pointer that moved (hover follows the pointer's moves, not the UI's).
+  void route(const InputState& input, const std::function<UiTree()>& tree);
 
  private:
   void press(const InputState& input, const UiTree& tree);
@@ -40,6 +45,7 @@ class PointerRouter {
   Ref<Component> dragCandidate_;  // would take a drag
   Ref<Component> dragging_;
   Ref<Component> hovered_;
+  std::optional<Vector2> hoveredAt_;  // where hover was last worked out; unset after a gesture
 };
 
 }  // namespace platform::ui

@@ -13,7 +13,7 @@ namespace platform::ui {
 void UISystem::sampleInput() {
   Engine& engine = Engine::current();
   if (const auto* input = engine.findSystem<InputSystem>()) {
-    router_.route(input->state(), UiTree(engine.world()));
+    router_.route(input->state(), [&engine] { return UiTree(engine.world()); });
   }
 }
 
