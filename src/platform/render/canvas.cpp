@@ -146,12 +146,19 @@ void Canvas::fillPolygon(std::span<const Vector2> corners, Color color) {
     high = {std::max(high.x, c.x), std::max(high.y, c.y)};
   }
   paint({low.x, low.y, high.x - low.x, high.y - low.y}, color, [corners](Vector2 p) {
+    // Coverage only tells distances under half a pixel apart, so an edge whose box lies
+    // further away cannot change the pixel: its exact distance is not worked out.
+    constexpr float kEdgeReach = 0.5f;
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
       Vector2 a = corners[i];
       Vector2 b = corners[j];
-      nearest = std::min(nearest, segmentDistance(p, a, b));
+      float boxX = std::max({std::min(a.x, b.x) - p.x, p.x - std::max(a.x, b.x), 0.0f});
+      float boxY = std::max({std::min(a.y, b.y) - p.y, p.y - std::max(a.y, b.y), 0.0f});
+      if (boxX < kEdgeReach && boxY < kEdgeReach) {
+        nearest = std::min(nearest, segmentDistance(p, a, b));
+      }
       // Even-odd crossing of a ray towards +x.
       if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
         inside = !inside;
