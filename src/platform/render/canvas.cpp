@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -145,23 +146,49 @@ void Canvas::fillPolygon(std::span<const Vector2> corners, Color color) {
     low = {std::min(low.x, c.x), std::min(low.y, c.y)};
     high = {std::max(high.x, c.x), std::max(high.y, c.y)};
   }
-  paint({low.x, low.y, high.x - low.x, high.y - low.y}, color, [corners](Vector2 p) {
-    // Coverage only tells distances under half a pixel apart, so an edge whose box lies
-    // further away cannot change the pixel: its exact distance is not worked out.
-    constexpr float kEdgeReach = 0.5f;
-    float nearest = std::numeric_limits<float>::max();
-    bool inside = false;
+  // Painted row by row: what depends on the row alone (where the edges cross it, which edges
+  // come near it) is worked out once for the row.
+  struct Edge {
+    Vector2 a;
+    Vector2 b;
+  };
+  float rowY = std::numeric_limits<float>::quiet_NaN();
+  std::vector<float> crossings;
+  std::vector<Edge> nearRow;
+  // Coverage only tells distances under half a pixel apart, so an edge whose box lies further
+  // away cannot change the pixel: its exact distance is not worked out.
+  constexpr float kEdgeReach = 0.5f;
+  auto startRow = [&](float y) {
+    rowY = y;
+    crossings.clear();
+    nearRow.clear();
     for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
       Vector2 a = corners[i];
       Vector2 b = corners[j];
-      float boxX = std::max({std::min(a.x, b.x) - p.x, p.x - std::max(a.x, b.x), 0.0f});
-      float boxY = std::max({std::min(a.y, b.y) - p.y, p.y - std::max(a.y, b.y), 0.0f});
-      if (boxX < kEdgeReach && boxY < kEdgeReach) {
-        nearest = std::min(nearest, segmentDistance(p, a, b));
+      // Even-odd crossings of rays towards +x.
+      if ((a.y > y) != (b.y > y)) {
+        crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
       }
-      // Even-odd crossing of a ray towards +x.
-      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+      if (std::max({std::min(a.y, b.y) - y, y - std::max(a.y, b.y), 0.0f}) < kEdgeReach) {
+        nearRow.push_back({a, b});
+      }
+    }
+  };
+  paint({low.x, low.y, high.x - low.x, high.y - low.y}, color, [&](Vector2 p) {
+    if (p.y != rowY) {
+      startRow(p.y);
+    }
+    bool inside = false;
+    for (float crossing : crossings) {
+      if (p.x < crossing) {
         inside = !inside;
+      }
+    }
+    float nearest = std::numeric_limits<float>::max();
+    for (const Edge& edge : nearRow) {
+      if (std::max({std::min(edge.a.x, edge.b.x) - p.x, p.x - std::max(edge.a.x, edge.b.x), 0.0f}) <
+          kEdgeReach) {
+        nearest = std::min(nearest, segmentDistance(p, edge.a, edge.b));
       }
     }
     return inside ? -nearest : nearest;
