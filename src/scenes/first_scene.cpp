@@ -37,10 +37,6 @@ class FirstSceneController final : public platform::Component {
   }
 };
 
-RectDef fromTop(float top, platform::Vector2 size) {
-  return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -top}, size};
-}
-
 }  // namespace
 
 void buildFirstScene(platform::World& world) {
@@ -52,18 +48,18 @@ void buildFirstScene(platform::World& world) {
   auto& controller = world.createEntity("FirstScene").addComponent<FirstSceneController>();
 
   platform::Entity& canvas = ui::createCanvas(world, "Canvas");
-  platform::Entity& card = ui::createPanel(canvas, "Card", fromTop(900, {880, 1000}));
-  ui::createImage(card, "Kucing", fromTop(230, {300, 300}), art::catFace(300))
+  platform::Entity& card = ui::createPanel(canvas, "Card", RectDef::fromTop(0, 900, {880, 1000}));
+  ui::createImage(card, "Kucing", RectDef::fromTop(0, 230, {300, 300}), art::catFace(300))
       .setRaycastTarget(false);
   ui::createImage(card, "Tikus", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {200, -300}, {190, 190}},
                   art::mouseFace(190))
       .setRaycastTarget(false);
-  ui::createLabel(card, "Title", fromTop(500, {800, 120}),
+  ui::createLabel(card, "Title", RectDef::fromTop(0, 500, {800, 120}),
                   {.text = "Inkworks", .size = 110, .font = ui::Font::bold()});
   ui::createLabel(
-      card, "Tagline", fromTop(610, {760, 70}),
+      card, "Tagline", RectDef::fromTop(0, 610, {760, 70}),
       {.text = "Draw a line. Bring them together.", .size = 42, .color = art::kSoftInk});
-  ui::createButton(card, "Play", fromTop(810, {520, 160}),
+  ui::createButton(card, "Play", RectDef::fromTop(0, 810, {520, 160}),
                    {.text = "Play", .color = art::kMint, .textSize = 64})
       .onClick()
       .bind(controller, &FirstSceneController::Play);

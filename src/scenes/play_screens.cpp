@@ -40,10 +40,6 @@ constexpr float kInset = 36;
 constexpr float kRowTop = 206;
 constexpr float kRowHeight = 110;
 
-RectDef fromTop(float x, float top, Vector2 size) {
-  return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -top}, size};
-}
-
 RectDef topLeft(float left, float top, Vector2 size) {
   return RectDef::pinned({0, 1}, {left, -top}, size);
 }
@@ -90,13 +86,13 @@ Alert addAlert(Entity& overlay, std::string name, std::string title, std::string
   auto& animator = card.addComponent<ui::Animator>();
   animator.addState(ui::clips::popIn());
   animator.addState(ui::clips::popOut());
-  picture(card, "Heart", fromTop(0, 150, {150, 150}), art::heart(150));
-  ui::createLabel(card, "Title", fromTop(0, 300, {780, 80}),
+  picture(card, "Heart", RectDef::fromTop(0, 150, {150, 150}), art::heart(150));
+  ui::createLabel(card, "Title", RectDef::fromTop(0, 300, {780, 80}),
                   {.text = std::move(title), .size = 62, .font = ui::Font::bold()});
   ui::Label& text = ui::createLabel(
-      card, "Message", fromTop(0, 440, {740, 170}),
+      card, "Message", RectDef::fromTop(0, 440, {740, 170}),
       {.text = std::move(message), .size = 44, .color = art::kSoftInk, .wrap = true});
-  Entity& ok = ui::createButton(card, "Close", fromTop(0, 640, {420, 130}),
+  Entity& ok = ui::createButton(card, "Close", RectDef::fromTop(0, 640, {420, 130}),
                                 {.text = std::move(button), .color = art::kMint})
                    .entity();
   bindClick(ok, manager, close);
@@ -159,30 +155,30 @@ EndScreen addEndScreen(Entity& overlay, GameplayUIManager& manager) {
   Entity& medal = ui::createElement(card, "Medal", topRight(40, 230, {170, 170}));
 
   Entity& winTitle =
-      ui::createLabel(card, "WinTitle", fromTop(0, 110, {700, 96}),
+      ui::createLabel(card, "WinTitle", RectDef::fromTop(0, 110, {700, 96}),
                       {.text = "Level complete!", .size = 76, .font = ui::Font::bold()})
           .entity();
   Entity& lossTitle =
       ui::createLabel(
-          card, "LossTitle", fromTop(0, 110, {700, 96}),
+          card, "LossTitle", RectDef::fromTop(0, 110, {700, 96}),
           {.text = "Oh no!", .size = 80, .color = art::kHeart, .font = ui::Font::bold()})
           .entity();
-  picture(card, "Kucing", fromTop(-120, 290, {220, 220}), art::catFace(220));
-  picture(card, "Tikus", fromTop(120, 300, {200, 200}), art::mouseFace(200));
+  picture(card, "Kucing", RectDef::fromTop(-120, 290, {220, 220}), art::catFace(220));
+  picture(card, "Tikus", RectDef::fromTop(120, 300, {200, 200}), art::mouseFace(200));
 
   auto& score = card.createChild("ScoreDriver").addComponent<Qoz_Score_Driver>();
-  score.ScoreTxt = ui::createLabel(card, "Score", fromTop(0, 475, {760, 80}),
+  score.ScoreTxt = ui::createLabel(card, "Score", RectDef::fromTop(0, 475, {760, 80}),
                                    {.text = "Score: 0", .size = 60, .font = ui::Font::bold()});
   ui::createLabel(
-      card, "BestCaption", fromTop(-110, 560, {200, 60}),
+      card, "BestCaption", RectDef::fromTop(-110, 560, {200, 60}),
       {.text = "Best", .size = 44, .color = art::kSoftInk, .align = ui::TextAlign::MiddleRight});
   auto& best = card.createChild("BestDriver").addComponent<Qoz_Score_Driver>();
   best.HiScore = true;
   best.ScoreTxt = ui::createLabel(
-      card, "Best", fromTop(100, 560, {200, 60}),
+      card, "Best", RectDef::fromTop(100, 560, {200, 60}),
       {.text = "0", .size = 48, .font = ui::Font::bold(), .align = ui::TextAlign::MiddleLeft});
 
-  Entity& bonusPill = ui::createPanel(card, "Bonus", fromTop(0, 700, {480, 120}),
+  Entity& bonusPill = ui::createPanel(card, "Bonus", RectDef::fromTop(0, 700, {480, 120}),
                                       {.color = art::kSand, .radius = 60, .shadow = false});
   picture(bonusPill, "Heart", RectDef::pinned({0, 0.5f}, {30, 0}, {84, 84}), art::heart(84));
   auto& bonus = bonusPill.addComponent<Qoz_BAUT_LoveBonusEndGame>();
@@ -195,20 +191,21 @@ EndScreen addEndScreen(Entity& overlay, GameplayUIManager& manager) {
                    .color = art::kSoftInk,
                    .align = ui::TextAlign::MiddleRight});
 
-  Entity& home = ui::createButton(card, "Home", fromTop(-250, 910, {300, 136}),
+  Entity& home = ui::createButton(card, "Home", RectDef::fromTop(-250, 910, {300, 136}),
                                   {.text = "Home", .color = art::kSky})
                      .entity();
   bindClick(home, manager, &GameplayUIManager::GoToHome);
-  Entity& nextHolder = ui::createElement(card, "NextHolder", fromTop(160, 910, {480, 136}));
+  Entity& nextHolder =
+      ui::createElement(card, "NextHolder", RectDef::fromTop(160, 910, {480, 136}));
   Entity& next = ui::createButton(nextHolder, "Next", RectDef::filling(),
                                   {.text = "Next level", .color = art::kMint})
                      .entity();
   bindClick(next, manager, &GameplayUIManager::NextLevel);
   Entity& retry =
-      ui::createButton(card, "Retry", fromTop(160, 910, {480, 136}), {.text = "Try again"})
+      ui::createButton(card, "Retry", RectDef::fromTop(160, 910, {480, 136}), {.text = "Try again"})
           .entity();
   bindClick(retry, manager, &GameplayUIManager::Retry);
-  Entity& offer = ui::createElement(card, "Offer", fromTop(0, 1020, {820, 80}));
+  Entity& offer = ui::createElement(card, "Offer", RectDef::fromTop(0, 1020, {820, 80}));
 
   manager.gameEndUI = {layer};
   manager.btnNext = {next, winTitle};

@@ -32,10 +32,6 @@ constexpr int kShopButtonSortOrder = 2;
 constexpr int kShopSortOrder = 30;
 constexpr int kMedalSize = 190;
 
-RectDef fromTop(float x, float top, Vector2 size) {
-  return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -top}, size};
-}
-
 // A hidden full-screen parent whose dimmed backdrop keeps presses from what lies under it.
 Entity& modalParent(Entity& canvas, std::string name) {
   Entity& parent = ui::createElement(canvas, std::move(name), RectDef::filling());
@@ -76,7 +72,7 @@ void buildPickerWindow(Entity& canvas, QozAdditionalUtilities& extras, Qoz_Color
   ui::RectTransform& window = windowCard(parent, "ColorPickerWindow",
                                          {QozAdditionalUtilities::kPickerClosedX, 0}, {940, 1480});
   Entity& card = window.entity();
-  ui::createLabel(card, "Title", fromTop(0, 90, {700, 90}),
+  ui::createLabel(card, "Title", RectDef::fromTop(0, 90, {700, 90}),
                   {.text = "Ink & Colour", .size = 64, .font = ui::Font::bold()});
   clickingButton(card, "Close", RectDef::pinned({1, 1}, {-36, -36}, {104, 104}),
                  {.color = art::kBerry, .icon = art::closeCross(48), .iconSize = 48}, extras)
@@ -87,7 +83,7 @@ void buildPickerWindow(Entity& canvas, QozAdditionalUtilities& extras, Qoz_Color
   ui::ColorPicker& picker = ui::createColorPicker(
       card, "Picker", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -170}, {760, 700}}, pen);
 
-  Entity& colorRow = ui::createPanel(card, "PenRow", fromTop(0, 985, {820, 150}),
+  Entity& colorRow = ui::createPanel(card, "PenRow", RectDef::fromTop(0, 985, {820, 150}),
                                      {.color = art::kPaper, .radius = 36, .shadow = false});
   // A preview of the colour on sale, which follows the picker.
   ui::Image& preview =
@@ -108,7 +104,7 @@ void buildPickerWindow(Entity& canvas, QozAdditionalUtilities& extras, Qoz_Color
       .onClick()
       .bind(shop, &Qoz_ColorPicker_Init::OpenUseColorConfirmation);
 
-  Entity& tankRow = ui::createPanel(card, "TankRow", fromTop(0, 1165, {820, 150}),
+  Entity& tankRow = ui::createPanel(card, "TankRow", RectDef::fromTop(0, 1165, {820, 150}),
                                     {.color = art::kPaper, .radius = 36, .shadow = false});
   ui::createLabel(tankRow, "Caption", RectDef::pinned({0, 0.5f}, {36, 24}, {300, 60}),
                   {.text = "Ink tank", .size = 46, .align = ui::TextAlign::MiddleLeft});
@@ -125,7 +121,7 @@ void buildPickerWindow(Entity& canvas, QozAdditionalUtilities& extras, Qoz_Color
       .onClick()
       .bind(shop, &Qoz_ColorPicker_Init::BuyInkTank);
 
-  ui::createLabel(card, "Note", fromTop(0, 1340, {820, 60}),
+  ui::createLabel(card, "Note", RectDef::fromTop(0, 1340, {820, 60}),
                   {.text = "One cc is one second of drawing", .size = 36, .color = art::kSoftInk});
 
   shop.colorPickerWidget = picker;
@@ -140,7 +136,7 @@ void buildConfirmWindow(Entity& canvas, QozAdditionalUtilities& extras,
                                          {0, QozAdditionalUtilities::kPopupClosedY}, {940, 620});
   Entity& card = window.entity();
   // The first label of the window carries the question.
-  ui::createLabel(card, "Question", fromTop(0, 220, {860, 300}),
+  ui::createLabel(card, "Question", RectDef::fromTop(0, 220, {860, 300}),
                   {.text = {}, .size = 42, .wrap = true});
   clickingButton(card, "No", RectDef::pinned({0.5f, 0}, {-190, 100}, {320, 136}),
                  {.text = "No", .color = ui::theme().secondButton}, extras)
@@ -158,11 +154,11 @@ void buildAlertWindow(Entity& canvas, QozAdditionalUtilities& extras) {
   ui::RectTransform& window = windowCard(parent, "ColorPickerAlertwindow",
                                          {0, QozAdditionalUtilities::kPopupClosedY}, {860, 700});
   Entity& card = window.entity();
-  ui::createImage(card, "Heart", fromTop(0, 130, {150, 150}), art::heart(150))
+  ui::createImage(card, "Heart", RectDef::fromTop(0, 130, {150, 150}), art::heart(150))
       .setRaycastTarget(false);
-  ui::createLabel(card, "Title", fromTop(0, 270, {740, 80}),
+  ui::createLabel(card, "Title", RectDef::fromTop(0, 270, {740, 80}),
                   {.text = "Not enough hearts", .size = 56, .font = ui::Font::bold()});
-  ui::createLabel(card, "Message", fromTop(0, 385, {720, 130}),
+  ui::createLabel(card, "Message", RectDef::fromTop(0, 385, {720, 130}),
                   {.text = "Win levels or watch an ad to earn more hearts.",
                    .size = 40,
                    .color = art::kSoftInk,

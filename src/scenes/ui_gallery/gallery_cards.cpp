@@ -23,11 +23,6 @@ constexpr int kPacks = 6;
 constexpr int kOpenPacks = 3;
 constexpr int kLevelsPerPack = 6;
 
-// An element hanging from its parent's top edge: `x` from the middle, `top` below the edge.
-RectDef fromTop(float x, float top, Vector2 size) {
-  return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -top}, size};
-}
-
 void cardTitle(Entity& card, std::string text) {
   ui::createLabel(card, "Title", RectDef::pinned({0, 1}, {48, -30}, {700, 64}),
                   {.text = std::move(text),
@@ -37,7 +32,7 @@ void cardTitle(Entity& card, std::string text) {
 }
 
 void caption(Entity& card, float top, std::string text) {
-  ui::createLabel(card, "Caption", fromTop(0, top, {900, 48}),
+  ui::createLabel(card, "Caption", RectDef::fromTop(0, top, {900, 48}),
                   {.text = std::move(text), .size = kCaptionSize, .color = art::kSoftInk});
 }
 
@@ -74,14 +69,14 @@ void buildTopBar(Entity& canvas, UIGalleryController& controller) {
 void buildButtonCard(Entity& canvas, UIGalleryController& controller) {
   Entity& card = ui::createPanel(canvas, "Buttons", cardAt(220, 300));
   cardTitle(card, "Buttons");
-  ui::createButton(card, "Play", fromTop(-315, 160, {290, 130}), {.text = "Play"})
+  ui::createButton(card, "Play", RectDef::fromTop(-315, 160, {290, 130}), {.text = "Play"})
       .onClick()
       .bind(controller, &UIGalleryController::OpenPack, 1);
   ui::Button& more = ui::createButton(
-      card, "AddHeart", fromTop(0, 160, {290, 130}),
+      card, "AddHeart", RectDef::fromTop(0, 160, {290, 130}),
       {.text = "+1", .color = art::kBerry, .icon = art::heart(64), .iconColor = {1, 1, 1, 1}});
   more.onClick().bind(controller, &UIGalleryController::AddHeart);
-  ui::createButton(card, "Locked", fromTop(315, 160, {290, 130}),
+  ui::createButton(card, "Locked", RectDef::fromTop(315, 160, {290, 130}),
                    {.text = "Locked", .color = art::kMint})
       .setInteractable(false);
   caption(card, 258, "Hover, press, and tap +1 to pulse the heart counter");
@@ -147,7 +142,8 @@ void buildScrollCard(Entity& canvas, UIGalleryController& controller) {
     button.onClick().bind(controller, &UIGalleryController::OpenPack, first);
     button.setInteractable(pack < kOpenPacks);
     auto face = pack % 2 == 0 ? art::catFace(170) : art::mouseFace(170);
-    ui::createImage(cell, "Portrait", fromTop(0, 110, {170, 170}), face).setRaycastTarget(false);
+    ui::createImage(cell, "Portrait", RectDef::fromTop(0, 110, {170, 170}), face)
+        .setRaycastTarget(false);
     ui::createLabel(cell, "Range", RectDef::pinned({0.5f, 0}, {0, 24}, {240, 60}),
                     {.text = range, .size = 44, .font = ui::Font::bold()});
     if (pack >= kOpenPacks) {
@@ -187,7 +183,7 @@ void buildPanelCard(Entity& canvas, UIGalleryController& controller) {
       .onClick()
       .bind(controller, &UIGalleryController::ShowTwoButtonAlert);
   ui::Label& answer = ui::createLabel(
-      card, "Answer", fromTop(0, 428, {900, 52}),
+      card, "Answer", RectDef::fromTop(0, 428, {900, 52}),
       {.text = "Answers to the alerts show here", .size = 36, .color = art::kSoftInk});
   controller.answer = &answer;
 }

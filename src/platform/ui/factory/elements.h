@@ -26,6 +26,11 @@ struct RectDef {
   static RectDef pinned(Vector2 anchor, Vector2 position, Vector2 size) {
     return {anchor, anchor, anchor, position, size};
   }
+  // Hung from the middle of the parent's top edge: its centre `x` right of that middle and
+  // `top` below the edge.
+  static RectDef fromTop(float x, float top, Vector2 size) {
+    return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, -top}, size};
+  }
   // Stretched over the parent, `inset` in from every edge.
   static RectDef filling(float inset = 0) {
     return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-2 * inset, -2 * inset}};
