@@ -333,14 +333,14 @@ void GameplayUIManager::MaybeChangeSong() {
 }
 
 void GameplayUIManager::ReportLeaderboards() {
-  if (!Inkworks::GameServices::IsInitialised()) {
+  if (!Inkworks::game_services::IsInitialised()) {
     return;
   }
   if (const auto hearts = saves().load(HEARTS_WON_KEY, std::int64_t{0}); hearts > 0) {
-    Inkworks::GameServices::ReportScore(MOST_HEART_BOARD, hearts);
+    Inkworks::game_services::ReportScore(MOST_HEART_BOARD, hearts);
   }
   if (const auto best = saves().load(ScoreManager::HIGHSCORE, std::int64_t{0}); best > 0) {
-    Inkworks::GameServices::ReportScore(HIGH_SCORE_BOARD, best);
+    Inkworks::game_services::ReportScore(HIGH_SCORE_BOARD, best);
   }
 }
 

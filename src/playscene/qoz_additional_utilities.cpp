@@ -196,19 +196,19 @@ void QozAdditionalUtilities::SwitchGPGSButtons(RectTransform* loginBtn, RectTran
 }
 
 void QozAdditionalUtilities::OpenInstagram() {
-  Inkworks::OutwardLinks::OpenInstagram();
+  Inkworks::outward_links::OpenInstagram();
 }
 
 void QozAdditionalUtilities::RateMyApps() {
-  Inkworks::OutwardLinks::RateMyApps();
+  Inkworks::outward_links::RateMyApps();
 }
 
 void QozAdditionalUtilities::OpenOurWebsite() {
-  Inkworks::OutwardLinks::OpenOurWebsite();
+  Inkworks::outward_links::OpenOurWebsite();
 }
 
 void QozAdditionalUtilities::MoreGames() {
-  Inkworks::OutwardLinks::MoreGames();
+  Inkworks::outward_links::MoreGames();
 }
 
 void QozAdditionalUtilities::HowToPlay() {

@@ -56,7 +56,7 @@ ui::Image& picture(Entity& parent, std::string name, const RectDef& rect,
 }
 
 // A counter that swells when its number goes up.
-ui::Label& counter(Entity& parent, std::string name, const RectDef& rect, ui::LabelDef def) {
+ui::Label& counter(Entity& parent, std::string name, const RectDef& rect, const ui::LabelDef& def) {
   ui::Label& label = ui::createLabel(parent, std::move(name), rect, def);
   label.entity().addComponent<ui::Animator>().addState(ui::clips::heartIncrease());
   return label;

@@ -2,7 +2,7 @@
 
 #include "platform/kit/game_service.h"
 
-namespace Inkworks::GameServices {
+namespace Inkworks::game_services {
 
 bool IsInitialised() {
   return platform::kit::isGameServiceInitialised();
@@ -16,4 +16,4 @@ void ReportScore(std::string_view leaderboard, std::int64_t value) {
   platform::kit::reportScore(leaderboard, value);
 }
 
-}  // namespace Inkworks::GameServices
+}  // namespace Inkworks::game_services

@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 
-namespace Inkworks::OutwardLinks {
+namespace Inkworks::outward_links {
 
 void OpenInstagram() {
   platform::log::info("links: the Instagram page is not wired yet");
@@ -24,4 +24,4 @@ void HowToPlay() {
   platform::log::info("links: the tutorial offer is not wired yet");
 }
 
-}  // namespace Inkworks::OutwardLinks
+}  // namespace Inkworks::outward_links

@@ -2,7 +2,7 @@
 
 // Where the extras panel's buttons lead outside the play screen: the game's pages and stores,
 // and the tutorial offer. Each only logs one line until the links and the offer are wired.
-namespace Inkworks::OutwardLinks {
+namespace Inkworks::outward_links {
 
 void OpenInstagram();
 void RateMyApps();
@@ -10,4 +10,4 @@ void OpenOurWebsite();
 void MoreGames();
 void HowToPlay();
 
-}  // namespace Inkworks::OutwardLinks
+}  // namespace Inkworks::outward_links

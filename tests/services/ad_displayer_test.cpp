@@ -17,10 +17,10 @@ class AdDisplayerTest : public ::testing::Test {
  protected:
   AdDisplayerTest() {
     AdDisplayer::gameCount = 0;  // a new process starts from none
-    coins =
-        AdDisplayer::CompleteRewardedAdToEarnCoins.subscribe([this] { events.push_back("coins"); });
+    coins = AdDisplayer::CompleteRewardedAdToEarnCoins.subscribe(
+        [this] { events.emplace_back("coins"); });
     recover = AdDisplayer::CompleteRewardedAdToRecoverLostGame.subscribe(
-        [this] { events.push_back("recover"); });
+        [this] { events.emplace_back("recover"); });
   }
 
   platform::Engine engine;

@@ -135,9 +135,9 @@ TEST_F(RunLongServicesTest, ALinkGoesToTheKit) {
 TEST(GameServicesTest, TheDesktopIsNeverSignedInAndReportsNoScore) {
   platform::Engine engine;
   platform::log::Capture lines;
-  EXPECT_FALSE(GameServices::IsInitialised());
-  EXPECT_FALSE(GameServices::IsSignedIn());
-  GameServices::ReportScore("best", 120);
+  EXPECT_FALSE(game_services::IsInitialised());
+  EXPECT_FALSE(game_services::IsSignedIn());
+  game_services::ReportScore("best", 120);
   EXPECT_TRUE(lines.contains("not signed in"));
 }
 
@@ -145,11 +145,11 @@ TEST(OutwardLinksTest, EachLinkSaysInOneLineWhereItWouldLead) {
   const struct {
     std::function<void()> open;
     const char* says;
-  } links[] = {{OutwardLinks::OpenInstagram, "Instagram"},
-               {OutwardLinks::RateMyApps, "rating"},
-               {OutwardLinks::OpenOurWebsite, "web page"},
-               {OutwardLinks::MoreGames, "more-games"},
-               {OutwardLinks::HowToPlay, "tutorial"}};
+  } links[] = {{outward_links::OpenInstagram, "Instagram"},
+               {outward_links::RateMyApps, "rating"},
+               {outward_links::OpenOurWebsite, "web page"},
+               {outward_links::MoreGames, "more-games"},
+               {outward_links::HowToPlay, "tutorial"}};
   for (const auto& link : links) {
     platform::log::Capture lines;
     link.open();

@@ -12,7 +12,7 @@ enum class RewardedAdResult { WatchedToTheEnd, Skipped };
 // True when a rewarded ad can be shown at once.
 bool isRewardedAdReady();
 // Shows a rewarded ad and reports, once, how it ended. When none is ready the ad ends skipped.
-void showRewardedAd(std::function<void(RewardedAdResult)> onDone);
+void showRewardedAd(const std::function<void(RewardedAdResult)>& onDone);
 
 // True when a full-screen interstitial ad can be shown at once.
 bool isInterstitialAdReady();

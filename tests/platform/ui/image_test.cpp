@@ -39,7 +39,11 @@ TEST(UiImageTest, AFillAmountShowsThatShareFromTheLeft) {
 // A sliced panel's pieces meet without a hairline of what lies behind, whatever the scale.
 TEST(UiImageTest, ASlicedPanelIsSolidAtScreenSizesOfEveryShape) {
   constexpr Color kRed{1, 0, 0, 1};
-  for (auto [width, height] : {std::pair{600, 1000}, {1000, 1777}, {768, 1024}, {1080, 2400}}) {
+  for (auto [screenWidth, screenHeight] :
+       {std::pair{600, 1000}, {1000, 1777}, {768, 1024}, {1080, 2400}}) {
+    // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+    const int width = screenWidth;
+    const int height = screenHeight;
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     test::UiFixture fixture(width, height);
     Entity& canvas = createCanvas(fixture.world(), "Canvas");

@@ -59,7 +59,7 @@ bool isRewardedAdReady() {
   return services.standInAd.has_value();
 }
 
-void showRewardedAd(std::function<void(RewardedAdResult)> onDone) {
+void showRewardedAd(const std::function<void(RewardedAdResult)>& onDone) {
   const RewardedAdResult result =
       isRewardedAdReady() ? *state().standInAd : RewardedAdResult::Skipped;
   if (onDone) {
