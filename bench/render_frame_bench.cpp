@@ -57,15 +57,20 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// Lines as the session draws them, laid out by the benchmark wherever it likes.
+Inkworks::StrokeBuilder sessionLineBuilder(platform::World& world) {
+  auto* session = world.findObjectOfType<Inkworks::GameManager>();
+  return Inkworks::StrokeBuilder({.width = Inkworks::GameManager::kLineWidth,
+                                  .color = session->lineColor,
+                                  .material = session->lineMaterial,
+                                  .sortingOrder = Inkworks::GameManager::kLineSortingOrder,
+                                  .stopAtSolids = false});
+}
+
 // Wavy strokes spread over the screen, each turned a little, held still so that every frame
 // shows the same picture.
 void addFinishedLines(platform::World& world) {
-  auto* session = world.findObjectOfType<Inkworks::GameManager>();
-  Inkworks::StrokeBuilder builder({.width = Inkworks::GameManager::kLineWidth,
-                                   .color = session->lineColor,
-                                   .material = session->lineMaterial,
-                                   .sortingOrder = Inkworks::GameManager::kLineSortingOrder,
-                                   .stopAtSolids = false});
+  Inkworks::StrokeBuilder builder = sessionLineBuilder(world);
   for (int line = 0; line < kLines; ++line) {
     int rowIndex = line % 10;
     int columnIndex = line / 10;
@@ -88,12 +93,7 @@ void addFinishedLines(platform::World& world) {
 
 // One long zigzag turning about its start for as long as the benchmark runs: moved every frame.
 void addTurningLine(platform::World& world) {
-  auto* session = world.findObjectOfType<Inkworks::GameManager>();
-  Inkworks::StrokeBuilder builder({.width = Inkworks::GameManager::kLineWidth,
-                                   .color = session->lineColor,
-                                   .material = session->lineMaterial,
-                                   .sortingOrder = Inkworks::GameManager::kLineSortingOrder,
-                                   .stopAtSolids = false});
+  Inkworks::StrokeBuilder builder = sessionLineBuilder(world);
   builder.Begin(world, {-2, 0});
   for (int point = 1; point < kLongLinePoints; ++point) {
     float along = static_cast<float>(point) * 0.02f;

@@ -1,38 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "../platform/storage/temp_folder.h"
+#include "../run_command.h"
 
 namespace platform {
 namespace {
 
-struct CheckRun {
-  int status = -1;
-  std::string output;
-};
-
-CheckRun checkLibraryLine(const std::filesystem::path& root) {
+inkworks_test::RunResult checkLibraryLine(const std::filesystem::path& root) {
   const std::filesystem::path script =
       std::filesystem::path(INKWORKS_SOURCE_DIR) / "scripts/check-library-line.sh";
   const std::string command = "bash '" + script.string() + "' '" + root.string() + "' 2>&1";
-  CheckRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    return run;
-  }
-  std::array<char, 512> chunk{};
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
-    run.output += chunk.data();
-  }
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return inkworks_test::runCommand(command);
 }
 
 struct IncludeCase {
@@ -73,7 +55,7 @@ TEST(LibraryLineCheckTest, FailsOnExactlyTheIncludesThatCrossTheLineNamingFileAn
     test::TempFolder root;
     std::filesystem::create_directories((root / example.file).parent_path());
     std::ofstream(root / example.file) << "// a file of the game\n\n" << example.include << "\n";
-    CheckRun run = checkLibraryLine(root.path());
+    inkworks_test::RunResult run = checkLibraryLine(root.path());
     EXPECT_EQ(run.status, example.crosses ? 1 : 0) << run.output;
     EXPECT_EQ(run.output.find(std::string(example.file) + ":3: ") != std::string::npos,
               example.crosses)
@@ -82,7 +64,7 @@ TEST(LibraryLineCheckTest, FailsOnExactlyTheIncludesThatCrossTheLineNamingFileAn
 }
 
 TEST(LibraryLineCheckTest, OurOwnTreeStaysBehindTheLine) {
-  CheckRun run = checkLibraryLine(INKWORKS_SOURCE_DIR);
+  inkworks_test::RunResult run = checkLibraryLine(INKWORKS_SOURCE_DIR);
   EXPECT_EQ(run.status, 0) << run.output;
 }
 

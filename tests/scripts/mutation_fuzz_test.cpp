@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "../platform/storage/temp_folder.h"
+#include "../run_command.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int status = -1;
-  std::string output;
-};
-
 // The mutation fuzz run against a stand-in for the game: a shell script that checks it was
 // given a resource folder with a level file, then behaves as `body` says.
-ToolRun runAgainst(const std::string& body, int count, const std::string& extra = "") {
+inkworks_test::RunResult runAgainst(const std::string& body, int count,
+                                    const std::string& extra = "") {
   test::TempFolder folder;
   fs::path game = folder / "game.sh";
   std::ofstream(game) << "#!/bin/bash\n"
@@ -35,18 +29,7 @@ ToolRun runAgainst(const std::string& body, int count, const std::string& extra 
   std::string command = "python3 '" + (root / "scripts/mutation_fuzz.py").string() +
                         "' --jobs 2 --count " + std::to_string(count) + " --binary '" +
                         game.string() + "' " + extra + " 2>&1";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    return run;
-  }
-  std::array<char, 512> chunk{};
-  while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
-    run.output += chunk.data();
-  }
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return inkworks_test::runCommand(command);
 }
 
 TEST(MutationFuzzTest, CountsEveryRunButACleanExitOrAClearRefusalByItsKind) {
@@ -74,7 +57,7 @@ TEST(MutationFuzzTest, CountsEveryRunButACleanExitOrAClearRefusalByItsKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    ToolRun run = runAgainst(c.body, 2, "--timeout 2 --memory-mb 200");
+    inkworks_test::RunResult run = runAgainst(c.body, 2, "--timeout 2 --memory-mb 200");
     bool fails = c.kind[0] != '\0';
     EXPECT_EQ(run.status, fails ? 1 : 0) << run.output;
     EXPECT_NE(run.output.find(fails ? "2 failures of 1 kinds" : "0 failures"), std::string::npos)
@@ -88,7 +71,7 @@ TEST(MutationFuzzTest, CountsEveryRunButACleanExitOrAClearRefusalByItsKind) {
 
 TEST(MutationFuzzTest, EveryMutantDiffersFromTheShippedLevelFile) {
   const std::string shipped = std::string(INKWORKS_SOURCE_DIR) + "/assets/Json/LevelsData.json";
-  ToolRun run = runAgainst(
+  inkworks_test::RunResult run = runAgainst(
       "cmp -s \"$resources/Json/LevelsData.json\" '" + shipped + "' && exit 5; exit 0", 40);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("40 mutants (seed 1), 0 failures"), std::string::npos) << run.output;
