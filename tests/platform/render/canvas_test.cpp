@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "headless_scene.h"
 
@@ -79,6 +81,38 @@ TEST(CanvasTest, EdgesAreSoftAndPaintBlendsOverWhatIsThere) {
   Image halfRed(30, 30, {1, 0, 0, 0.5f});
   canvas.drawImage(halfRed);
   EXPECT_TRUE(colorNear(canvas.image().pixel(18, 18), {0.5f, 0, 0.5f, 1}));
+}
+
+// A polygon's soft edge, pixel for pixel, is the one its plain definition gives: each pixel as
+// covered as its centre lies less than half a pixel outside the shape (even-odd inside test,
+// distance to the nearest edge). The fill takes short cuts; this pins them to the definition.
+TEST(CanvasTest, APolygonsEdgeIsExactlyTheDistanceToItsNearestSide) {
+  // Concave, with a notch, sloped and level sides, and corners off the pixel grid.
+  const std::array<Vector2, 7> corners = {Vector2{3.2f, 4.1f}, {30.7f, 2.9f},  {36.4f, 20.3f},
+                                          {21.5f, 12.6f},      {19.9f, 35.2f}, {8.3f, 30.8f},
+                                          {12.25f, 18.0f}};
+  Canvas canvas(40, 40);
+  canvas.fillPolygon(corners, kRed);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      float nearest = std::numeric_limits<float>::max();
+      bool inside = false;
+      for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        Vector2 a = corners[i];
+        Vector2 b = corners[j];
+        Vector2 ab = b - a;
+        float t = std::clamp(Vector2::dot(p - a, ab) / ab.sqrLength(), 0.0f, 1.0f);
+        nearest = std::min(nearest, (p - (a + ab * t)).length());
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+          inside = !inside;
+        }
+      }
+      float coverage = std::clamp(0.5f - (inside ? -nearest : nearest), 0.0f, 1.0f);
+      ASSERT_EQ(channelToByte(canvas.image().pixel(x, y).a), channelToByte(coverage))
+          << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace
