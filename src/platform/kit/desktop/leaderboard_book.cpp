@@ -48,12 +48,19 @@ struct ConnectionDeleter {
 };
 using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
-Statement prepare(sqlite3* db, const char* sql) {
+Statement prepareQuietly(sqlite3* db, const char* sql) {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+  sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  return Statement(raw);
+}
+
+// Only for a book already judged ours, where a failure is news.
+Statement prepare(sqlite3* db, const char* sql) {
+  Statement statement = prepareQuietly(db, sql);
+  if (!statement) {
     log::error(std::string("leaderboards: ") + sqlite3_errmsg(db));
   }
-  return Statement(raw);
+  return statement;
 }
 
 int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -67,7 +74,7 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 }
 
 std::optional<std::string> queryText(sqlite3* db, const char* sql) {
-  Statement statement = prepare(db, sql);
+  Statement statement = prepareQuietly(db, sql);
   if (!statement) {
     return std::nullopt;
   }
@@ -130,7 +137,7 @@ std::unique_ptr<LeaderboardBook> LeaderboardBook::open(const std::filesystem::pa
   if (shape == Shape::Foreign) {
     db.reset();
     std::string error;
-    if (!moveAside(file, reason, error)) {
+    if (!moveAside(file, reason, error, "leaderboards")) {
       log::error("leaderboards: " + error + "; the boards keep nothing this run");
       return nullptr;
     }

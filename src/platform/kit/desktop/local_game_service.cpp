@@ -161,6 +161,8 @@ void reportScore(std::string_view leaderboard, std::int64_t value) {
   }
   if (LeaderboardBook* book = bookOf(service, true)) {
     book->submit(leaderboard, service.player, value);
+    log::info("game service: " + std::to_string(value) + " reported to " +
+              std::string(leaderboard) + " for " + service.player);
   }
 }
 

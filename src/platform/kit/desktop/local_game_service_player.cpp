@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/kit/desktop/local_game_service_player.h"
+#include "platform/kit/kit_settings.h"
 
 namespace platform::kit {
 namespace {
@@ -12,7 +13,10 @@ std::string_view environment(const char* name) {
 }
 
 std::string playerName() {
-  for (const char* name : {"INKWORKS_PLAYER_NAME", "USER", "LOGNAME"}) {
+  if (const std::string& name = kitSettings().playerName; !name.empty()) {
+    return name;
+  }
+  for (const char* name : {"USER", "LOGNAME"}) {
     if (const std::string_view value = environment(name); !value.empty()) {
       return std::string(value);
     }

@@ -22,8 +22,8 @@ struct LocalPlayerSettings {
   SignInAnswer signIn = SignInAnswer::AsLeft;
 };
 
-// The local player's name: the kit settings' player name (INKWORKS_PLAYER_NAME), else the
-// login name, else "Player".
+// The local player's name (the kit settings' player name, else the login name, else "Player")
+// and how sign-in answers.
 LocalPlayerSettings localPlayerSettings();
 
 }  // namespace platform::kit
