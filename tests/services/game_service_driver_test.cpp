@@ -114,6 +114,7 @@ TEST(GameServiceDriverTest, TheScreenOpensOnTheKitsStateAndReportsHalfASecondAft
     screen.run(kReportFrames - kBeforeReportFrames);
     EXPECT_EQ(screen.count(kHighScoreReport), c.highScore ? 1u : 0u);
     EXPECT_EQ(screen.count(kMostHeartReport), c.mostHeart ? 1u : 0u);
+    EXPECT_EQ(screen.count("reported to"), size_t{c.highScore} + size_t{c.mostHeart});
   }
 }
 
