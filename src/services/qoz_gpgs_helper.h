@@ -13,6 +13,7 @@ class Qoz_GPGS_Helper : public platform::Component {
   static inline platform::Ref<Qoz_GPGS_Helper> Instance;
 
   // The player's last explicit choice: true after the sign-in button, false after sign-out.
+  // NOLINTNEXTLINE(readability-identifier-naming): the name the game's rules give it.
   static constexpr std::string_view Is_GPGS_Login = "IS_GPGS_LOGIN";
   // The sign-in attempt counter, set back to 0 once it reaches kLoginAttemptsBeforeReset.
   static constexpr std::string_view ANDROID_LOGIN_REQUEST_NUMBER_PPKEY = "DUVADIVEZEZAZ_ALRN";

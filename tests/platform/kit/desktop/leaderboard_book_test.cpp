@@ -133,7 +133,7 @@ TEST(LeaderboardBookTest, AnUnusableFileIsMovedAsideWithOneLineAndTheBoardsStart
 TEST(LeaderboardBookTest, AnEmptyFileBecomesABookWithoutBeingMoved) {
   test::TempFolder folder;
   const fs::path file = folder / LeaderboardBook::kFileName;
-  std::ofstream{file};
+  std::ofstream(file).close();
   log::Capture lines;
   auto book = LeaderboardBook::open(file);
   ASSERT_NE(book, nullptr);
