@@ -11,7 +11,7 @@ namespace {
 
 // The play scene's sign-in corner in reference pixels (origin bottom left, y up).
 constexpr const char* kPressSignIn = "40 press 927 1536\n41 release 927 1536\n";
-constexpr const char* kPressSignOut = "40 press 927 1434\n41 release 927 1434\n";
+constexpr const char* kPressSignOut = "40 press 996 1536\n41 release 996 1536\n";
 
 // The real game, run after run over one data folder, signed in and out on the corner's buttons.
 class GameServiceFlowTest : public ::testing::Test {
