@@ -26,6 +26,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace app {
 namespace {
@@ -179,6 +180,9 @@ int run(const CommandLine& options) {
                                                : platform::AudioDevice::Output::Speakers);
 
   platform::Engine engine({.fixedFrameTime = options.headless});
+  // A scripted finger was written for the level alone: the tutorial would take its presses.
+  engine.services().get<scenes::TutorialOverlayRun>().included =
+      options.tutorial || !(options.autoplay || options.input);
   // The choice is the engine's to keep for the run.
   selectLevel(options);
   platform::Renderer& renderer =

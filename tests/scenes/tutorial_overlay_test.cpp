@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "../app/run_game.h"
+#include "../platform/storage/temp_folder.h"
+#include "platform/core/json.h"
+
+namespace scenes {
+namespace {
+
+// A fresh player in the real play scene: while the tutorial speaks a stroke only advances it,
+// and once its five taps are through the same stroke draws a line.
+TEST(TutorialInPlaySceneTest, PressesGoToTheTutorialUntilItsLastTap) {
+  platform::test::TempFolder folder;
+  const std::string stroke =
+      "press 300 900\nhold 420 860\nhold 540 840\nhold 660 860\nrelease 780 900\n";
+  auto script = [&](int taps) {
+    std::string lines;
+    int frame = 5;
+    for (int tap = 0; tap < taps; ++tap, frame += 6) {
+      lines += std::to_string(frame) + " press 540 1000\n" + std::to_string(frame + 1) +
+               " release 540 1000\n";
+    }
+    // The stroke's events one frame apart.
+    std::string timed;
+    size_t start = 0;
+    for (size_t end; (end = stroke.find('\n', start)) != std::string::npos; start = end + 1) {
+      timed += std::to_string(frame++) + " " + stroke.substr(start, end - start + 1);
+    }
+    return lines + timed;
+  };
+  const struct {
+    int taps;
+    const char* options;
+    int lines;
+  } cases[] = {
+      {0, "--tutorial", 0},
+      {4, "--tutorial", 0},
+      {5, "--tutorial", 1},
+      {0, "", 1},  // a scripted finger plays without the tutorial unless asked
+  };
+  for (const auto& c : cases) {
+    platform::test::TempFolder data;
+    const std::string file = (folder.path() / ("taps" + std::to_string(c.taps) + ".txt")).string();
+    std::ofstream(file) << script(c.taps);
+    auto result = app::test::runGame("--headless --level 1 --frames 60 " + std::string(c.options) +
+                                         " --input " + file + " --data-dir " + data.path().string(),
+                                     false);
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(platform::Json::parse(result.output)["linesDrawn"], c.lines)
+        << c.taps << " taps " << c.options;
+  }
+}
+
+}  // namespace
+}  // namespace scenes
