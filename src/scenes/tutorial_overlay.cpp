@@ -54,8 +54,8 @@ constexpr float kPointerHeight = 96;
 const char* const kFirstText = "Hi! Let me show you how to play. Tap anywhere to begin.";
 // One message per step; the last one belongs to the hint tutorial.
 const char* const kMessages[] = {
-    "Draw a line with your finger. When you let go it turns solid and falls: use it to bring "
-    "the cat and the mouse together!",
+    "Draw a line with your finger. It turns solid and falls: bring the cat and the mouse "
+    "together!",
     "Drawing uses ink. The bar shows what is left in your tank, and every level starts with it "
     "full again.",
     "A line went wrong? Restart the level and try another idea with a full tank.",
@@ -220,17 +220,17 @@ void addOverlay(platform::World& world, const PlayScreens& screens,
     tutor.TutorInfosMsg.emplace_back(message);
   }
 
-  Entity& card = ui::createPanel(overlay, "Card", RectDef::pinned({0.5f, 0}, {0, 120}, {980, 420}));
+  Entity& card = ui::createPanel(overlay, "Card", RectDef::pinned({0.5f, 0}, {0, 110}, {980, 470}));
   picture(card, "Kucing", RectDef::pinned({0, 1}, {-10, 70}, {170, 170}), art::catFace(170));
   picture(card, "Tikus", RectDef::pinned({1, 1}, {10, 50}, {120, 120}), art::mouseFace(120));
   tutor.TutorInfos =
-      ui::createLabel(card, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-120, -160}},
+      ui::createLabel(card, "Message", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 5}, {-120, -250}},
                       {.text = kFirstText, .size = 48, .wrap = true});
   Entity& next =
-      ui::createElement(card, "TapToContinue", RectDef::pinned({0.5f, 0}, {0, 60}, {600, 70}));
-  picture(next, "Paw", RectDef::pinned({0, 0.5f}, {40, 0}, {56, 56}), art::paw(56))
+      ui::createElement(card, "TapToContinue", RectDef::pinned({0.5f, 0}, {0, 40}, {380, 70}));
+  picture(next, "Paw", RectDef::pinned({0, 0.5f}, {0, 0}, {56, 56}), art::paw(56))
       .setColor(art::kTangerine);
-  ui::createLabel(next, "Text", RectDef::pinned({0, 0.5f}, {110, 0}, {460, 60}),
+  ui::createLabel(next, "Text", RectDef::pinned({0, 0.5f}, {72, 0}, {308, 60}),
                   {.text = "Tap to continue",
                    .size = 38,
                    .color = art::kSoftInk,
