@@ -111,12 +111,13 @@ void addFirstPlay(Entity& canvas, Qoz_BAUT_TutorPlay& offer) {
 
 }  // namespace
 
-void AddFirstPlayScreens(platform::World& world) {
+Entity& AddFirstPlayScreens(platform::World& world) {
   ui::setTheme(art::kUiTheme);
   Entity& canvas = ui::createCanvas(world, "FirstPlayUI", kFirstPlaySortOrder);
   // The offer first, so that the first-play screen lies over it.
   Qoz_BAUT_TutorPlay& offer = addOffer(canvas);
   addFirstPlay(canvas, offer);
+  return offer.entity();
 }
 
 Entity& AddTutorialOffer(platform::World& world) {

@@ -54,9 +54,9 @@ class TutorialFlagsTest : public ::testing::Test {
  protected:
   TutorialFlagsTest() {
     engine.registerScene("FirstScene", [](platform::World& world) {
-      scenes::AddFirstPlayScreens(world);
+      Entity& offer = scenes::AddFirstPlayScreens(world);
       // The extras panel of the scene, whose how-to-play shows the offer again.
-      world.createEntity("Extras").addComponent<QozAdditionalUtilities>();
+      world.createEntity("Extras").addComponent<QozAdditionalUtilities>().tutorPlay = offer;
     });
     engine.registerScene("GameScene",
                          [](platform::World& world) { world.createEntity("PlayScene"); });
@@ -68,7 +68,6 @@ class TutorialFlagsTest : public ::testing::Test {
     engine.runFrame();
     firstPlay = &anywhere<Qoz_BAUT_FirstPlay>(engine.world()).entity();
     offer = &anywhere<Qoz_BAUT_TutorPlay>(engine.world()).entity();
-    anywhere<QozAdditionalUtilities>(engine.world()).tutorPlay = *offer;
   }
   bool saved(std::string_view key) { return storage.saves().load(key, true); }
 
