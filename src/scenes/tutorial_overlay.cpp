@@ -116,8 +116,8 @@ void ringAround(Entity& overlay, const Entity& item, Qoz_BAUT_InGameTutorObj& gr
   auto& animator = ring.entity().addComponent<ui::Animator>();
   animator.addState(pulseClip());
   ring.entity().addComponent<PulseLoop>().animator = animator;
-  group.MyImage.push_back(ring);
-  group.MyAnimator.push_back(animator);
+  group.MyImage.emplace_back(ring);
+  group.MyAnimator.emplace_back(animator);
   ring.setEnabled(false);
   animator.setEnabled(false);
 }
@@ -128,7 +128,7 @@ Entity& pointer(Entity& overlay, std::string name, const RectDef& rect,
   ui::Image& tag = ui::createImage(overlay, std::move(name), rect, nullptr, art::kTangerine);
   tag.setSlices(ui::shapes::rounded(static_cast<int>(kPointerHeight / 2)));
   tag.setRaycastTarget(false);
-  group.MyImage.push_back(tag);
+  group.MyImage.emplace_back(tag);
   tag.setEnabled(false);
   return tag.entity();
 }
@@ -138,7 +138,7 @@ ui::Label& pointerText(Entity& tag, const RectDef& rect, std::string text,
   ui::Label& label = ui::createLabel(
       tag, "Text", rect,
       {.text = std::move(text), .size = 42, .color = {1, 1, 1, 1}, .font = ui::Font::bold()});
-  group.MyText.push_back(label);
+  group.MyText.emplace_back(label);
   label.setEnabled(false);
   return label;
 }
@@ -163,7 +163,7 @@ Qoz_BAUT_InGameTutorObj& inkGroup(Entity& overlay, Qoz_ColorPicker_GameScene& in
                         .fillColor = art::kSky,
                         .trackColor = {1, 1, 1, 0.85f}});
   for (ui::Image* part : meter.entity().getComponentsInChildren<ui::Image>()) {
-    group.MyImage.push_back(*part);
+    group.MyImage.emplace_back(*part);
     part->setEnabled(false);
   }
   ink.inkMeterTutor = meter;

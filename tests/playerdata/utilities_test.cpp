@@ -63,7 +63,7 @@ TEST(ShuffleTest, EveryOrderIsEquallyLikely) {
   }
   ASSERT_EQ(counts.size(), 6u);
   for (const auto& [order, count] : counts) {
-    EXPECT_NEAR(count, kDraws / 6, 330) << order[0] << order[1] << order[2];
+    EXPECT_NEAR(count, kDraws / 6.0, 330) << order[0] << order[1] << order[2];
   }
 }
 

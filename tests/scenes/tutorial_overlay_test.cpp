@@ -32,14 +32,14 @@ TEST(TutorialInPlaySceneTest, PressesGoToTheTutorialUntilItsLastTap) {
     return lines + timed;
   };
   const struct {
-    int taps;
     const char* options;
+    int taps;
     int lines;
   } cases[] = {
-      {0, "--tutorial", 0},
-      {4, "--tutorial", 0},
-      {5, "--tutorial", 1},
-      {0, "", 1},  // a scripted finger plays without the tutorial unless asked
+      {"--tutorial", 0, 0},
+      {"--tutorial", 4, 0},
+      {"--tutorial", 5, 1},
+      {"", 0, 1},  // a scripted finger plays without the tutorial unless asked
   };
   for (const auto& c : cases) {
     platform::test::TempFolder data;
