@@ -180,9 +180,10 @@ int run(const CommandLine& options) {
                                                : platform::AudioDevice::Output::Speakers);
 
   platform::Engine engine({.fixedFrameTime = options.headless});
-  // A scripted finger was written for the level alone: the tutorial would take its presses.
+  // The tutorial is for a player at the window: a scripted finger was written for the level
+  // alone, and a headless run's pictures show the level itself.
   engine.services().get<scenes::TutorialOverlayRun>().included =
-      options.tutorial || !(options.autoplay || options.input);
+      options.tutorial || !(options.headless || options.autoplay || options.input);
   // The choice is the engine's to keep for the run.
   selectLevel(options);
   platform::Renderer& renderer =

@@ -11,8 +11,9 @@ namespace scenes {
 
 struct PlayScreens;
 
-// Per run: whether the play scene holds the tutorial overlay. A run whose finger is a script
-// recorded for the level itself leaves it out, so that the script's presses reach the level.
+// Per run: whether the play scene holds the tutorial overlay. The app leaves it out of runs
+// that no player watches or whose finger is a script written for the level itself, so that the
+// script's presses reach the level.
 struct TutorialOverlayRun {
   bool included = true;
 };

@@ -39,7 +39,7 @@ TEST(TutorialInPlaySceneTest, PressesGoToTheTutorialUntilItsLastTap) {
       {"--tutorial", 0, 0},
       {"--tutorial", 4, 0},
       {"--tutorial", 5, 1},
-      {"", 0, 1},  // a scripted finger plays without the tutorial unless asked
+      {"", 0, 1},  // a headless, scripted run plays without the tutorial unless asked
   };
   for (const auto& c : cases) {
     platform::test::TempFolder data;
