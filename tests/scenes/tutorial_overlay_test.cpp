@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "../app/run_game.h"
 #include "../platform/storage/temp_folder.h"
+#include "gameplay/game_manager.h"
+#include "platform/core/engine.h"
 #include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/storage/storage.h"
+#include "playscene/qoz_additional_utilities.h"
+#include "playscene/qoz_baut_in_game_tutor_play.h"
+#include "playscene/qoz_baut_tutor_play.h"
+#include "scenes/game_scene.h"
 
 namespace scenes {
 namespace {
@@ -52,6 +61,27 @@ TEST(TutorialInPlaySceneTest, PressesGoToTheTutorialUntilItsLastTap) {
     EXPECT_EQ(platform::Json::parse(result.output)["linesDrawn"], c.lines)
         << c.taps << " taps " << c.options;
   }
+}
+
+// The real play scene, built in the test: the overlay is up over level 1, and the extras
+// panel's how-to-play shows the offer, which starts hidden.
+TEST(TutorialInPlaySceneTest, HowToPlayShowsTheOfferOverTheLevel) {
+  platform::test::TempFolder data;
+  platform::Storage storage(data.path(), std::filesystem::path(INKWORKS_SOURCE_DIR) / "assets");
+  platform::log::Capture quiet;
+  platform::Engine engine;
+  engine.registerScene(std::string(kGameSceneName), buildGameScene);
+  Inkworks::GameManager::SetLevelLoaded(1);
+  ASSERT_TRUE(engine.loadSceneNow(std::string(kGameSceneName)));
+  engine.runFrame();
+
+  platform::World& world = engine.world();
+  ASSERT_NE(world.findObjectOfType<Qoz_BAUT_InGameTutorPlay>(), nullptr) << "the overlay is up";
+  EXPECT_EQ(world.findObjectOfType<Qoz_BAUT_TutorPlay>(), nullptr) << "the offer waits";
+  auto* extras = world.findObjectOfType<QozAdditionalUtilities>();
+  ASSERT_NE(extras, nullptr);
+  extras->HowToPlay();
+  EXPECT_NE(world.findObjectOfType<Qoz_BAUT_TutorPlay>(), nullptr);
 }
 
 }  // namespace
