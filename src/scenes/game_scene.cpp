@@ -19,6 +19,7 @@
 #include "scenes/run_long_managers.h"
 #include "scenes/session_report.h"
 #include "scenes/shop_window.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace scenes {
 
@@ -76,8 +77,9 @@ void buildGameScene(platform::World& world) {
   session.addComponent<SessionReport>();
   AddInkBar(world, ink);
   const PlayScreens screens = AddPlayScreens(world, manager);
-  AddShopWindows(world, manager.lineColor, screens);
+  QozAdditionalUtilities& extras = AddShopWindows(world, manager.lineColor, screens);
   AddGameServiceCorner(world);
+  AddTutorial(world, screens, ink, extras);
 }
 
 }  // namespace scenes
