@@ -1,14 +1,11 @@
 #include "platform/input/window_input.h"
 
-#include "platform/core/engine.h"
 #include "platform/input/sdl/window_events.h"
 
 namespace platform {
 
 void WindowInput::poll(uint64_t, std::vector<InputEvent>& events) {
-  if (pollWindowEvents(events) && Engine::exists()) {
-    Engine::current().requestQuit();
-  }
+  pollWindowEvents(events);
 }
 
 }  // namespace platform

@@ -21,8 +21,7 @@ Vector2 referencePoint(Uint32 windowId, int x, int y) {
 
 }  // namespace
 
-bool pollWindowEvents(std::vector<InputEvent>& events) {
-  bool quit = false;
+void pollWindowEvents(std::vector<InputEvent>& events) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -46,13 +45,13 @@ bool pollWindowEvents(std::vector<InputEvent>& events) {
         }
         break;
       case SDL_QUIT:
-        quit = true;
+        // The close button is the desktop's back button: the game asks before it quits.
+        events.push_back({InputEvent::Kind::Back, {}});
         break;
       default:
         break;
     }
   }
-  return quit;
 }
 
 }  // namespace platform
