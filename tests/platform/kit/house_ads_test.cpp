@@ -20,7 +20,8 @@ class HouseAdsTest : public ::testing::Test {
  protected:
   HouseAdsTest() {
     setAdSource(AdSource::HouseAds);
-    setHouseAds({{.title = "Play more", .line = "Our packs", .accent = {1, 0.5f, 0, 1}}});
+    setHouseAds(
+        {{.title = "Play more", .line = "Our packs", .accent = {1, 0.5f, 0, 1}, .pictures = {}}});
     completion = rewardedAdCompleted().subscribe(
         [this](const std::string&, const std::string&) { ++completions; });
   }
@@ -84,7 +85,7 @@ TEST_F(HouseAdsTest, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {
     const char* name;
     float watched;
     int pays;
-  } cases[] = {{"closed at once", 0, 0},
+  } cases[] = {{"closed soon after it opened", 0.5f, 0},
                {"closed a moment before the end", kRewardedAdSeconds - 0.2f, 0},
                {"watched to the end", kRewardedAdSeconds + 0.1f, 1}};
   for (const auto& c : cases) {
