@@ -29,7 +29,6 @@ struct HouseAdState {
   Event<const std::string&, const std::string&> completed;
   bool toldNoRewarded = false;
   bool toldNoInterstitial = false;
-  bool toldNoBanner = false;
 };
 
 HouseAdState& state() {
@@ -113,12 +112,11 @@ void setHouseAds(std::vector<HouseAd> ads) {
 }
 
 void showBannerAd(BannerPosition position) {
+  // Every scene asks for the banner as it starts, so a run without ads says nothing of it.
   HouseAdState& ads = state();
-  if (ads.source != AdSource::HouseAds || !Engine::exists()) {
-    tellOnce(ads.toldNoBanner, "ads: no banner ad on the desktop");
-    return;
+  if (ads.source == AdSource::HouseAds && Engine::exists()) {
+    HouseBanner::show(Engine::current().world(), position, ads.ads);
   }
-  HouseBanner::show(Engine::current().world(), position, ads.ads);
 }
 
 bool isInterstitialAdReady() {
