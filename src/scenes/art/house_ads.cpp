@@ -16,15 +16,15 @@ constexpr int kPictureSize = 400;
 std::vector<platform::kit::HouseAd> houseAds() {
   return {
       {.title = "New Inkworks packs",
-       .line = "Six fresh puzzles in every pack. Bring every cat and mouse together!",
+       .line = "Six fresh puzzles in every pack.",
        .accent = kTangerine,
        .pictures = {catFace(kPictureSize), mouseFace(kPictureSize)}},
       {.title = "Visit the pen shop",
-       .line = "A bigger ink tank and bright new pen colours, paid for in hearts.",
+       .line = "Bigger ink tanks and bright new pens.",
        .accent = kSky,
        .pictures = {pen(), heart(kPictureSize)}},
       {.title = "Win without a hint",
-       .line = "A first win without a hint earns three times the hearts.",
+       .line = "Three times the hearts for a clean win.",
        .accent = kMint,
        .pictures = {goldMedal(kPictureSize), heart(kPictureSize)}},
   };
