@@ -174,6 +174,12 @@ TEST_F(AdDisplayerTest, ARewardedAdWaitsForTheGapAfterTheLastRequest) {
     EXPECT_EQ(ads.CanShowRewardedAd(), c.offered) << Utilities::TimeText(c.clock);
     EXPECT_EQ(ads.IsRewardedAdLimitTimePast(), c.offered);
   }
+  // Only whole minutes count: 2 min 59 s is 2 minutes, short of a 2.5-minute gap.
+  ads.rewardedAdLimitTime = 2.5f;
+  now = at(10, 3, 29);
+  EXPECT_FALSE(ads.IsRewardedAdLimitTimePast());
+  now = at(10, 3, 30);
+  EXPECT_TRUE(ads.IsRewardedAdLimitTimePast());
   platform::kit::setAdSource(AdSource::None);
   EXPECT_FALSE(ads.CanShowRewardedAd()) << "no ad ready, however long ago";
 }

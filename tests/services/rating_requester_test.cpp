@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../platform/storage/temp_folder.h"
 #include "../platform/ui/ui_fixture.h"
 #include "gameplay/game_manager.h"
 #include "platform/core/log.h"
@@ -102,12 +103,16 @@ TEST_F(RatingRequesterTest, TimeBasedWaitsFourteenWholeDaysFromTheFirstRunAndThe
   EXPECT_FALSE(rating.CanRequestNow());
 }
 
-TEST_F(RatingRequesterTest, TheFirstRunIsStoredOnceAndKeptByLaterRuns) {
-  now = installDay().AddSeconds(40 * kDay);
-  auto& later = fixture.world().createEntity("Later").addComponent<RatingRequester>();
-  later.clock = [this] { return now; };
-  fixture.engine().runFrame();
-  EXPECT_EQ(rating.GetInstallTime(), installDay());
+TEST(RatingRequesterRunsTest, TheFirstRunIsStoredOnceAndKeptByLaterRuns) {
+  platform::test::TempFolder data;
+  platform::Storage storage{data.path(), data.path()};
+  for (double days : {0.0, 40.0}) {
+    platform::Engine engine;
+    auto& rating = engine.world().createEntity("Rating").addComponent<RatingRequester>();
+    rating.clock = [days] { return installDay().AddSeconds(days * kDay); };
+    engine.runFrame();
+    EXPECT_EQ(rating.GetInstallTime(), installDay()) << "run on day " << days;
+  }
 }
 
 TEST_F(RatingRequesterTest, AfterNeverTheKitRefusesForGoodWhileGamesStillCount) {
@@ -126,11 +131,14 @@ TEST_F(RatingRequesterTest, AfterNeverTheKitRefusesForGoodWhileGamesStillCount) 
     EXPECT_EQ(platform::kit::canRequestReview(), answer.asksAgain);
   }
   const int before = rating.GetGamesPlayed();
+  const int lastRequest = saved(RatingRequester::LAST_REQUEST_GAMES_PLAYED_PPK, 0);
   for (int game = 0; game < 30; ++game) {
     startLevel();
     EXPECT_FALSE(loseAndSeeTheDialog());
   }
   EXPECT_EQ(rating.GetGamesPlayed(), before + 30);
+  EXPECT_EQ(saved(RatingRequester::LAST_REQUEST_GAMES_PLAYED_PPK, 0), lastRequest)
+      << "a refused request is not made, so it records nothing";
 }
 
 }  // namespace
