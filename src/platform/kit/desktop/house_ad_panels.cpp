@@ -153,12 +153,18 @@ void HouseAdPanel::update() {
   if (remaining_ > 0) {
     return;
   }
-  if (ui::Button* close = closeButton_.get()) {
-    close->entity().setActive(true);
+  ui::Button* close = closeButton_.get();
+  if (close == nullptr) {
+    return;
   }
+  close->entity().setActive(true);
   if (kind_ == Kind::Rewarded) {
+    // Earned: the way out becomes the main button.
     if (ui::Label* caption = closeCaption_.get()) {
       caption->setText("Collect");
+    }
+    if (ui::Graphic* face = close->targetGraphic()) {
+      face->setColor(ui::theme().button);
     }
   }
 }

@@ -20,7 +20,8 @@ constexpr std::string_view kRewardedPlacement = "DefaultRewardedVideo";
 struct HouseAdState {
   AdSource source = adSourceOfTheEnvironment(AdSource::None);
   std::vector<HouseAd> ads;
-  size_t nextAd = 0;
+  // The banner opens on the first promotion, so the full-screen ads start with the next.
+  size_t nextAd = 1;
   // Real time at which the next full-screen ad of each kind has loaded.
   double interstitialReadyAt = kHouseAdLoadSeconds;
   double rewardedReadyAt = kHouseAdLoadSeconds;
