@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kReviewFile = "KitStoreReview";
 constexpr std::string_view kAskNoMoreKey = "ASK_NO_MORE";
 
-enum Answer { kRate = 0, kLater = 1, kNever = 2 };
+// The dialog's buttons, left to right: rate, later, never.
+constexpr int kRate = 0;
+constexpr int kLater = 1;
 
 bool askNoMore() {
   return Storage::exists() && Storage::current().saves().load(kAskNoMoreKey, kReviewFile, false);
