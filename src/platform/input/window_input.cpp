@@ -5,7 +5,10 @@
 namespace platform {
 
 void WindowInput::poll(uint64_t, std::vector<InputEvent>& events) {
-  pollWindowEvents(events);
+  // Closing the window presses the back button: the game asks before it quits.
+  if (pollWindowEvents(events)) {
+    events.push_back({InputEvent::Kind::Back, {}});
+  }
 }
 
 }  // namespace platform

@@ -21,7 +21,8 @@ Vector2 referencePoint(Uint32 windowId, int x, int y) {
 
 }  // namespace
 
-void pollWindowEvents(std::vector<InputEvent>& events) {
+bool pollWindowEvents(std::vector<InputEvent>& events) {
+  bool quit = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
@@ -45,13 +46,13 @@ void pollWindowEvents(std::vector<InputEvent>& events) {
         }
         break;
       case SDL_QUIT:
-        // The close button is the desktop's back button: the game asks before it quits.
-        events.push_back({InputEvent::Kind::Back, {}});
+        quit = true;
         break;
       default:
         break;
     }
   }
+  return quit;
 }
 
 }  // namespace platform
