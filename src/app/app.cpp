@@ -28,6 +28,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace app {
 namespace {
@@ -191,6 +192,10 @@ int run(const CommandLine& options) {
                                                : platform::AudioDevice::Output::Speakers);
 
   platform::Engine engine({.fixedFrameTime = options.headless});
+  // The tutorial is for a player at the window: a scripted finger was written for the level
+  // alone, and a headless run's pictures show the level itself.
+  engine.services().get<scenes::TutorialOverlayRun>().included =
+      options.tutorial || !(options.headless || options.autoplay || options.input);
   // The choice is the engine's to keep for the run.
   selectLevel(options);
   chooseAds(options);

@@ -114,6 +114,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.buyHint = true;
       continue;
     }
+    if (argument == "--tutorial") {
+      options.tutorial = true;
+      continue;
+    }
     auto option = valueOptions().find(argument);
     if (option == valueOptions().end()) {
       return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
@@ -159,6 +163,8 @@ std::string usage() {
       ")\n"
       "  --autoplay         play the level's stored solution as the finger\n"
       "  --buy-hint         buy the level's hint as it starts\n"
+      "  --tutorial         keep the in-game tutorial in headless runs and for --autoplay\n"
+      "                     and --input, which otherwise play the level without it\n"
       "  --headless         run without a window or sound card; prints a JSON summary\n"
       "  --size WxH         size of the picture in pixels (default 540x960, at most " +
       std::to_string(platform::bounds::kMaxWindowSide) +

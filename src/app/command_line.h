@@ -31,6 +31,9 @@ struct CommandLine {
   bool autoplay = false;
   // Buys the level's hint as it starts (a stand-in for the hint button, and a tool for pictures).
   bool buyHint = false;
+  // Keeps the in-game tutorial in headless runs and for a scripted finger, which otherwise
+  // play without it.
+  bool tutorial = false;
   bool help = false;
 };
 

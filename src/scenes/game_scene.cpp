@@ -18,6 +18,7 @@
 #include "scenes/run_long_managers.h"
 #include "scenes/session_report.h"
 #include "scenes/shop_window.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace scenes {
 
@@ -75,7 +76,7 @@ void buildGameScene(platform::World& world) {
   session.addComponent<SessionReport>();
   AddInkBar(world, ink);
   const PlayScreens screens = AddPlayScreens(world, manager);
-  AddShopWindows(world, manager.lineColor, screens);
+  AddTutorial(world, screens, ink, AddShopWindows(world, manager.lineColor, screens));
 }
 
 }  // namespace scenes

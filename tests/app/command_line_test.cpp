@@ -8,9 +8,10 @@ namespace app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  auto result = parseCommandLine({"--headless", "--scene", "GameScene", "--size", "270x480",
-                                  "--frames", "300", "--input", "in.txt", "--capture", "5:a.png",
-                                  "--capture", "10:b.png", "--data-dir", "d", "--resources", "r"});
+  auto result =
+      parseCommandLine({"--headless", "--scene", "GameScene", "--size", "270x480", "--frames",
+                        "300", "--input", "in.txt", "--capture", "5:a.png", "--capture", "10:b.png",
+                        "--data-dir", "d", "--resources", "r", "--tutorial"});
   ASSERT_TRUE(result.options) << result.error;
   const CommandLine& o = *result.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +25,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.captures[1].file, "b.png");
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.resources, "r");
+  EXPECT_TRUE(o.tutorial);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
