@@ -19,6 +19,8 @@
 #include "platform/core/run_report.h"
 #include "platform/input/scripted_pointer.h"
 #include "platform/input/window_input.h"
+#include "platform/kit/ads.h"
+#include "platform/kit/kit_settings.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
@@ -97,6 +99,16 @@ void selectLevel(const CommandLine& options) {
     Inkworks::GameManager::SetLevelLoaded(*options.level);
   } else if (Inkworks::GameManager::LevelLoaded() == 0) {
     Inkworks::GameManager::SetLevelLoaded(1);
+  }
+}
+
+// A player at the window sees our house ads unless the settings turn them off. A headless run
+// has none unless INKWORKS_ADS asks, so that what it does and reports stays the same.
+void chooseAds(const CommandLine& options) {
+  if (!options.headless) {
+    using platform::kit::AdSource;
+    platform::kit::setAdSource(platform::kit::adSourceOfTheEnvironment(
+        platform::kit::kitSettings().adsOn ? AdSource::HouseAds : AdSource::None));
   }
 }
 
@@ -186,6 +198,7 @@ int run(const CommandLine& options) {
       options.tutorial || !(options.headless || options.autoplay || options.input);
   // The choice is the engine's to keep for the run.
   selectLevel(options);
+  chooseAds(options);
   platform::Renderer& renderer =
       platform::addStandardSystems(engine,
                                    {.input = std::move(input), .display = std::move(display)})

@@ -79,18 +79,20 @@ TEST_F(WindowInputTest, LeftButtonIsTheFingerInReferencePixels) {
   EXPECT_FALSE(state.held);
 }
 
-TEST_F(WindowInputTest, EscapeIsBackAndClosingTheWindowQuits) {
+TEST_F(WindowInputTest, EscapeAndClosingTheWindowAreBackAndNeitherQuits) {
   pushKey(SDLK_ESCAPE);
   engine_.runFrame();
   EXPECT_TRUE(input_->state().back);
-  EXPECT_FALSE(engine_.quitRequested());
+  engine_.runFrame();
+  EXPECT_FALSE(input_->state().back);
 
+  // The game asks before it quits, so the close button only presses back.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   engine_.runFrame();
-  EXPECT_FALSE(input_->state().back);
-  EXPECT_TRUE(engine_.quitRequested());
+  EXPECT_TRUE(input_->state().back);
+  EXPECT_FALSE(engine_.quitRequested());
 }
 
 }  // namespace
