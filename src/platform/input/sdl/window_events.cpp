@@ -19,6 +19,36 @@ Vector2 referencePoint(Uint32 windowId, int x, int y) {
                            height);
 }
 
+KeyModifiers modifiersOf(Uint16 mod) {
+  return {.ctrl = (mod & KMOD_CTRL) != 0, .shift = (mod & KMOD_SHIFT) != 0};
+}
+
+Key keyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_s:
+      return Key::S;
+    case SDLK_z:
+      return Key::Z;
+    case SDLK_y:
+      return Key::Y;
+    case SDLK_h:
+      return Key::H;
+    case SDLK_DELETE:
+    case SDLK_BACKSPACE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    default:
+      return Key::None;
+  }
+}
+
 }  // namespace
 
 bool pollWindowEvents(std::vector<InputEvent>& events) {
@@ -43,6 +73,9 @@ bool pollWindowEvents(std::vector<InputEvent>& events) {
         if (!event.key.repeat &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
           events.push_back({InputEvent::Kind::Back, {}});
+        } else if (Key key = keyOf(event.key.keysym.sym); key != Key::None) {
+          // Repeats count: a held arrow keeps nudging.
+          events.push_back({InputEvent::Kind::Key, {}, key, modifiersOf(event.key.keysym.mod)});
         }
         break;
       case SDL_QUIT:
@@ -52,6 +85,7 @@ bool pollWindowEvents(std::vector<InputEvent>& events) {
         break;
     }
   }
+  events.push_back({InputEvent::Kind::Modifiers, {}, Key::None, modifiersOf(SDL_GetModState())});
   return quit;
 }
 
