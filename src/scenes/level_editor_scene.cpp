@@ -41,8 +41,8 @@ constexpr int kBackgroundSortingOrder = -100;
 constexpr int kHintSortingOrder = 30;
 constexpr float kInset = 24;
 constexpr float kRowHeight = 104;
-constexpr float kPaletteCell = 148;
-constexpr int kPaletteColumns = 7;
+constexpr float kPaletteCell = 124;
+constexpr int kPaletteColumns = 8;
 
 // The level to open with, chosen on the command line for this run.
 struct StartLevel {
@@ -108,7 +108,7 @@ template <class... Params, class... Args>
 ui::Button& Tool(Entity& parent, std::string name, const RectDef& rect, std::string text,
                  LevelEditor& editor, void (LevelEditor::*operation)(Params...), Args&&... args) {
   ui::Button& button =
-      ui::createButton(parent, std::move(name), rect, {.text = std::move(text), .textSize = 40});
+      ui::createButton(parent, std::move(name), rect, {.text = std::move(text), .textSize = 32});
   button.onClick().bind(editor, operation, std::forward<Args>(args)...);
   return button;
 }
@@ -161,13 +161,15 @@ class EditorPanels : public platform::Component {
 };
 
 constexpr const char* kHelpText =
-    "Click a piece to pick it; drag it to move.\n"
-    "Orange handle: turn. Blue handle: scale.\n"
-    "Hold Shift to snap to the grid and 15\xC2\xB0 steps.\n"
-    "Ctrl+S save   Ctrl+Z undo   Ctrl+Y redo\n"
-    "Delete removes   Arrows nudge (Shift: grid)\n"
-    "H hides this panel. Play draws as the player does;\n"
-    "its strokes are saved as the level's solution.";
+    "Click a piece to pick it, drag to move\n"
+    "Orange handle turns, blue one scales\n"
+    "Shift: snap to grid and 15\xC2\xB0 steps\n"
+    "Ctrl+S save    Delete remove\n"
+    "Ctrl+Z undo    Ctrl+Y redo\n"
+    "Arrows nudge (Shift: a grid step)\n"
+    "H or ? shows and hides this panel\n"
+    "Play: draw as the player does; the\n"
+    "strokes are saved as the solution";
 
 void AddEditorUi(platform::World& world, LevelEditor& editor) {
   ui::setTheme(art::kUiTheme);
@@ -205,14 +207,14 @@ void AddEditorUi(platform::World& world, LevelEditor& editor) {
   Tool(editing, "Delete", Cell(1, 6, 9, barWidth), "Del", editor, &LevelEditor::DeleteSelected);
   Tool(editing, "HintPlace", Cell(1, 7, 9, barWidth), "Hint", editor, &LevelEditor::SelectHint);
   ui::Button& play = ui::createButton(bar, "Play", Cell(1, 8, 9, barWidth),
-                                      {.text = "Play", .color = art::kMint, .textSize = 40});
+                                      {.text = "Play", .color = art::kMint, .textSize = 32});
   play.onClick().bind(editor, &LevelEditor::TogglePlayTest);
   panels.playLabel = play.entity().transform().find("Text")->entity().getComponent<ui::Label>();
 
   // The palette along the bottom.
   const int rows =
       static_cast<int>((editor.palette.size() + kPaletteColumns - 1) / kPaletteColumns);
-  const float paletteHeight = static_cast<float>(rows) * (kPaletteCell + 10) + 20;
+  const float paletteHeight = static_cast<float>(rows) * (kPaletteCell + 8) + 24;
   Entity& palette = ui::createPanel(
       canvas, "Palette", RectDef::pinned({0.5f, 0}, {0, kInset}, {barWidth, paletteHeight}));
   panels.palette = palette;
@@ -220,15 +222,15 @@ void AddEditorUi(platform::World& world, LevelEditor& editor) {
     const platform::EntityTemplate& piece = *editor.palette[i];
     const int column = static_cast<int>(i) % kPaletteColumns;
     const int row = static_cast<int>(i) / kPaletteColumns;
-    float x = 20 + static_cast<float>(column) * (kPaletteCell + 2);
-    float y = -20 - static_cast<float>(row) * (kPaletteCell + 10);
+    float x = 20 + static_cast<float>(column) * kPaletteCell;
+    float y = -16 - static_cast<float>(row) * (kPaletteCell + 8);
     ui::Button& cell = ui::createButton(
         palette, "Piece" + piece.name(),
         RectDef::pinned({0, 1}, {x, y}, {kPaletteCell - 8, kPaletteCell}),
-        {.text = "", .color = art::kCard, .icon = PictureOf(piece), .iconSize = 86});
+        {.text = "", .color = art::kCard, .icon = PictureOf(piece), .iconSize = 64});
     cell.onClick().bind(editor, &LevelEditor::PlaceFromPalette, static_cast<int>(i));
-    ui::createLabel(cell.entity(), "Name", RectDef::pinned({0.5f, 0}, {0, 6}, {kPaletteCell, 34}),
-                    {.text = piece.name(), .size = 24, .color = art::kSoftInk});
+    ui::createLabel(cell.entity(), "Name", RectDef::pinned({0.5f, 0}, {0, 4}, {kPaletteCell, 30}),
+                    {.text = piece.name(), .size = 17, .color = art::kSoftInk});
   }
 
   // The status line just over the palette.
@@ -254,17 +256,17 @@ void AddEditorUi(platform::World& world, LevelEditor& editor) {
 
   // The shortcuts.
   Entity& help =
-      ui::createPanel(canvas, "HelpPanel", RectDef::pinned({1, 0.5f}, {-kInset, 180}, {640, 420}),
+      ui::createPanel(canvas, "HelpPanel", RectDef::pinned({1, 1}, {-kInset, -300}, {560, 430}),
                       {.color = art::kCard, .radius = 36});
   panels.help = help;
-  ui::createLabel(help, "Title", RectDef::fromTop(0, 50, {580, 60}),
-                  {.text = "Shortcuts", .size = 44, .font = ui::Font::bold()});
-  ui::createLabel(help, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-48, -110}},
+  ui::createLabel(help, "Title", RectDef::fromTop(0, 44, {500, 56}),
+                  {.text = "Shortcuts", .size = 40, .font = ui::Font::bold()});
+  ui::createLabel(help, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -36}, {-48, -100}},
                   {.text = kHelpText,
-                   .size = 28,
+                   .size = 26,
                    .color = art::kSoftInk,
                    .align = ui::TextAlign::TopLeft,
-                   .wrap = true});
+                   .wrap = false});
 }
 
 }  // namespace
