@@ -50,6 +50,7 @@ std::optional<std::string> ReadEditableLevelFile(const fs::path& levelFile, std:
 bool AppendRecord(const fs::path& levelFile, std::string_view record, std::string* error) {
   std::error_code missing;
   if (!fs::exists(levelFile, missing)) {
+    fs::create_directories(levelFile.parent_path(), missing);
     return WriteWhole(levelFile, record, error);
   }
   auto text = ReadEditableLevelFile(levelFile, error);
