@@ -193,7 +193,9 @@ std::string usage() {
   text +=
       "\n--input lines are 'FRAME press|hold|release X Y' or 'FRAME back'. FRAME counts from 1;\n"
       "X Y are pixels of the 1080 x 1920 reference screen, whatever --size is, with the origin\n"
-      "at the bottom left and y up, up to a screen past each edge. '#' starts a comment.\n";
+      "at the bottom left and y up, up to a screen past each edge. '#' starts a comment.\n"
+      "The editor's keys: 'FRAME key [ctrl+][shift+]NAME' (s z y h delete left right up down)\n"
+      "and 'FRAME mods none|ctrl|shift|ctrl+shift' (held from that frame on).\n";
   return text;
 }
 

@@ -76,6 +76,19 @@ std::optional<Vector2> PointerInWorld() {
   return camera->screenToWorld(Input::pointerPosition()).xy();
 }
 
+// A piece's centre kept inside the camera's view: a character that left it would die at once.
+Vector2 KeptInView(Vector2 at) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (camera == nullptr) {
+    return at;
+  }
+  Vector2 centre = camera->centre();
+  float halfWidth = camera->halfWidth();
+  float halfHeight = camera->orthographicSize();
+  return {std::clamp(at.x, centre.x - halfWidth, centre.x + halfWidth),
+          std::clamp(at.y, centre.y - halfHeight, centre.y + halfHeight)};
+}
+
 float AngleOf(Vector2 from, Vector2 to) {
   return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
 }
@@ -189,7 +202,8 @@ void LevelEditor::MoveSelected(Vector2 by) {
   }
   history_.Record(Layout());
   Vector3 at = selected_->transform().position();
-  selected_->transform().setPosition({at.x + by.x, at.y + by.y, at.z});
+  Vector2 to = KeptInView({at.x + by.x, at.y + by.y});
+  selected_->transform().setPosition({to.x, to.y, at.z});
 }
 
 void LevelEditor::TurnSelected(float degrees) {
@@ -245,6 +259,11 @@ void LevelEditor::Load() {
   }
   history_.Record(Layout());
   levelManager->LoadLevel(levelNumber_);
+  // A level not in the file leaves the scene empty; the hint comes back for the next save.
+  GameManager* manager = session();
+  if (world().findWithTag(tags::kHint) == nullptr && manager != nullptr && manager->hintPrefab) {
+    world().instantiate(*manager->hintPrefab, {0, 0, 0});
+  }
   Freeze();
   selected_ = nullptr;
   // Its stored solution, if any, is the one a save keeps until a new play-test.
@@ -520,6 +539,7 @@ void LevelEditor::HandlePointer() {
         if (snap) {
           at = {Snap(at.x, kGrid), Snap(at.y, kGrid)};
         }
+        at = KeptInView(at);
         t.setPosition({at.x, at.y, t.position().z});
         break;
       }
