@@ -108,7 +108,7 @@ template <class... Params, class... Args>
 ui::Button& Tool(Entity& parent, std::string name, const RectDef& rect, std::string text,
                  LevelEditor& editor, void (LevelEditor::*operation)(Params...), Args&&... args) {
   ui::Button& button =
-      ui::createButton(parent, std::move(name), rect, {.text = std::move(text), .textSize = 32});
+      ui::createButton(parent, std::move(name), rect, {.text = std::move(text), .textSize = 30});
   button.onClick().bind(editor, operation, std::forward<Args>(args)...);
   return button;
 }
@@ -133,6 +133,7 @@ class EditorPanels : public platform::Component {
   platform::Ref<Entity> help;
   platform::Ref<Entity> editing;
   platform::Ref<Entity> palette;
+  platform::Ref<ui::Label> testingNote;
   platform::Ref<Entity> belt;
   platform::Ref<ui::Label> beltLabel;
 
@@ -147,6 +148,9 @@ class EditorPanels : public platform::Component {
     help->setActive(editor->helpShown() && !editor->testing());
     editing->setActive(!editor->testing());
     palette->setActive(!editor->testing());
+    testingNote->entity().setActive(editor->testing());
+    testingNote->setText("Play-testing level " + std::to_string(editor->levelNumber()) +
+                         "\nDraw as the player does; Edit goes back.");
     auto* conveyor = editor->selected() != nullptr
                          ? editor->selected()->getComponent<Inkworks::ConveyorController>()
                          : nullptr;
@@ -207,8 +211,11 @@ void AddEditorUi(platform::World& world, LevelEditor& editor) {
   Tool(editing, "Delete", Cell(1, 6, 9, barWidth), "Del", editor, &LevelEditor::DeleteSelected);
   Tool(editing, "HintPlace", Cell(1, 7, 9, barWidth), "Hint", editor, &LevelEditor::SelectHint);
   ui::Button& play = ui::createButton(bar, "Play", Cell(1, 8, 9, barWidth),
-                                      {.text = "Play", .color = art::kMint, .textSize = 32});
+                                      {.text = "Play", .color = art::kMint, .textSize = 30});
   play.onClick().bind(editor, &LevelEditor::TogglePlayTest);
+  panels.testingNote = ui::createLabel(
+      bar, "TestingNote", RectDef::pinned({0, 0.5f}, {40, 0}, {800, 200}),
+      {.text = "", .size = 34, .font = ui::Font::bold(), .align = ui::TextAlign::MiddleLeft});
   panels.playLabel = play.entity().transform().find("Text")->entity().getComponent<ui::Label>();
 
   // The palette along the bottom.
