@@ -113,7 +113,8 @@ TEST_F(EditorEditingTest, ASavedLevelIsPlayedToAWinByThePlayTestedStroke) {
   const uint64_t frame = engine.time().frameCount + 1;
   // A short stroke low on the left, out of everyone's way: it only lets the characters fall.
   for (int i = 0; i < 6; ++i) {
-    const platform::Vector2 p = camera->worldToScreen({-2.2f + 0.15f * i, -3.0f, 0});
+    const platform::Vector2 p =
+        camera->worldToScreen({-2.2f + 0.15f * static_cast<float>(i), -3.0f, 0});
     if (i == 0) {
       pointer_->press(frame, p.x, p.y);
     } else {

@@ -59,23 +59,25 @@ bool pollWindowEvents(std::vector<InputEvent>& events) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-          events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press
-                                                              : InputEvent::Kind::Release,
-                            referencePoint(event.button.windowID, event.button.x, event.button.y)});
+          events.emplace_back(
+              event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press
+                                                : InputEvent::Kind::Release,
+              referencePoint(event.button.windowID, event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
-        events.push_back({(event.motion.state & SDL_BUTTON_LMASK) ? InputEvent::Kind::Hold
-                                                                  : InputEvent::Kind::Move,
-                          referencePoint(event.motion.windowID, event.motion.x, event.motion.y)});
+        events.emplace_back((event.motion.state & SDL_BUTTON_LMASK) ? InputEvent::Kind::Hold
+                                                                    : InputEvent::Kind::Move,
+                            referencePoint(event.motion.windowID, event.motion.x, event.motion.y));
         break;
       case SDL_KEYDOWN:
         if (!event.key.repeat &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-          events.push_back({InputEvent::Kind::Back, {}});
+          events.emplace_back(InputEvent::Kind::Back);
         } else if (Key key = keyOf(event.key.keysym.sym); key != Key::None) {
           // Repeats count: a held arrow keeps nudging.
-          events.push_back({InputEvent::Kind::Key, {}, key, modifiersOf(event.key.keysym.mod)});
+          events.emplace_back(InputEvent::Kind::Key, Vector2{}, key,
+                              modifiersOf(event.key.keysym.mod));
         }
         break;
       case SDL_QUIT:
@@ -85,7 +87,8 @@ bool pollWindowEvents(std::vector<InputEvent>& events) {
         break;
     }
   }
-  events.push_back({InputEvent::Kind::Modifiers, {}, Key::None, modifiersOf(SDL_GetModState())});
+  events.emplace_back(InputEvent::Kind::Modifiers, Vector2{}, Key::None,
+                      modifiersOf(SDL_GetModState()));
   return quit;
 }
 
