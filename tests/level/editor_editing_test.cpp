@@ -85,6 +85,11 @@ TEST_F(EditorEditingTest, TheMouseDragsAPieceAndShiftSnapsItToTheGrid) {
   const platform::Vector3 now = block().transform().position();
   EXPECT_FLOAT_EQ(now.x, 1.0f);
   EXPECT_FLOAT_EQ(now.y, -1.5f);
+  // A click on it afterwards moves nothing, and so adds nothing to undo.
+  const platform::Vector2 now2 = at({1, -1.5f});
+  pointer_->press(frame + 3, now2.x, now2.y);
+  pointer_->release(frame + 4, now2.x, now2.y);
+  engine.runFrames(2);
   editor->Undo();
   EXPECT_FLOAT_EQ(block().transform().position().x, 0) << "the drag is one step of the history";
 }

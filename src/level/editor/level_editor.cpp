@@ -467,7 +467,8 @@ LevelEditor::Handle LevelEditor::HandleAt(Vector2 world) const {
     return Handle::None;
   }
   auto near = [&](Vector2 handle) { return Vector2::distance(handle, world) <= kHandleReach; };
-  if (near(RotateHandle())) {
+  // The hint has no turn handle: its picture is drawn upright.
+  if (!selected_->compareTag(tags::kHint) && near(RotateHandle())) {
     return Handle::Rotate;
   }
   if (near(ScaleHandle())) {
@@ -516,7 +517,6 @@ void LevelEditor::HandlePointer() {
       const platform::Transform& t = selected_->transform();
       Vector2 centre = t.position().xy();
       beforeDrag_ = Layout();
-      dragMoved_ = false;
       dragOffset_ = {centre.x - pointer->x, centre.y - pointer->y};
       dragStartAngle_ = t.angleZ();
       dragStartPointerAngle_ = AngleOf(centre, *pointer);
@@ -532,7 +532,6 @@ void LevelEditor::HandlePointer() {
   platform::Transform& t = selected_->transform();
   Vector2 centre = t.position().xy();
   if (Input::pointerHeld()) {
-    dragMoved_ = true;
     switch (dragging_) {
       case Handle::Move: {
         Vector2 at{pointer->x + dragOffset_.x, pointer->y + dragOffset_.y};
@@ -563,7 +562,8 @@ void LevelEditor::HandlePointer() {
     }
   }
   if (Input::pointerReleased() || !Input::pointerHeld()) {
-    if (dragMoved_ && beforeDrag_) {
+    // A click that moved nothing is no step of the history.
+    if (beforeDrag_ && *beforeDrag_ != Layout()) {
       history_.Record(std::move(*beforeDrag_));
     }
     beforeDrag_.reset();

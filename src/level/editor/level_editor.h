@@ -130,7 +130,6 @@ class LevelEditor : public platform::Component {
   platform::Vector3 dragStartScale_;
   float dragStartDistance_ = 1;
   std::optional<LevelData> beforeDrag_;
-  bool dragMoved_ = false;
 
   // The play-test.
   LevelData testedLayout_;
