@@ -103,6 +103,9 @@ TEST_F(EditorEditingTest, AnArrowKeyNudgesAndCtrlZTakesItBack) {
   EXPECT_FLOAT_EQ(block().transform().position().x, LevelEditor::kNudge);
   engine.runFrames(1);
   EXPECT_FLOAT_EQ(block().transform().position().x, 0);
+  engine.runFrames(20);
+  EXPECT_EQ(layout().ballsPosition, (std::vector<platform::Vector2>{{-1, 1}, {1, 1}}))
+      << "while editing, the pieces hang still";
 }
 
 // The whole way of a new level: built in the editor, play-tested with a stroke, saved with that
