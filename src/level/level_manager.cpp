@@ -102,7 +102,13 @@ std::vector<platform::Entity*> SceneObstacles(const platform::World& world) {
 std::shared_ptr<const platform::Sprite> HintPicture(int levelNumber) {
   std::string resource =
       std::string(GameManager::HINT_RESOURCE_PREFIX) + std::to_string(levelNumber);
-  auto file = platform::Storage::current().resources().findFile(resource, {".png"});
+  const platform::Resources& resources = platform::Storage::current().resources();
+  // A new level has no picture yet: no fault worth a log line.
+  std::error_code missing;
+  if (!std::filesystem::exists(resources.root() / (resource + ".png"), missing)) {
+    return nullptr;
+  }
+  auto file = resources.findFile(resource, {".png"});
   return file ? platform::Sprite::loadFile(*file, platform::Sprite::kDefaultPixelsPerUnit,
                                            {0.5f, 0.5f})
               : nullptr;
