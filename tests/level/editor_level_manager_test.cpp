@@ -11,6 +11,8 @@
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/image.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace Inkworks::test {
 namespace {
@@ -127,8 +129,14 @@ TEST_F(EditorLevelManagerTest, LoadingPlacesTheRecordWithTheHintAndCharactersFre
   LevelData level = TwoCharacters(2, {belt});
   level.hintData.position = {0.5f, -0.25f};
   writeLevelFile(ToJsonLine(TwoCharacters(1)) + ";\n" + ToJsonLine(level));
+  std::filesystem::create_directories(resources.path() / "Hints");
+  ASSERT_TRUE(platform::savePng(platform::Image(4, 3), resources.path() / "Hints/hint2.png"));
   manager->LoadLevel(2);
   const LevelData loaded = manager->SceneRecord(2);
+  platform::Entity* hint = engine.world().findWithTag(tags::kHint);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->getComponent<platform::SpriteRenderer>()->sprite()->width(), 4)
+      << "the hint shows the level's own picture";
   EXPECT_EQ(loaded.ballsPosition, level.ballsPosition);
   EXPECT_EQ(loaded.hintData.position, level.hintData.position);
   ASSERT_EQ(loaded.listObstacleData.size(), 1u) << "names are trimmed before they are compared";
