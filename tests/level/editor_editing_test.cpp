@@ -103,6 +103,7 @@ TEST_F(EditorEditingTest, AnArrowKeyNudgesAndCtrlZTakesItBack) {
   EXPECT_FLOAT_EQ(block().transform().position().x, LevelEditor::kNudge);
   engine.runFrames(1);
   EXPECT_FLOAT_EQ(block().transform().position().x, 0);
+  EXPECT_EQ(editor->selected(), &block()) << "the piece stays picked for the next nudge";
   engine.runFrames(20);
   EXPECT_EQ(layout().ballsPosition, (std::vector<platform::Vector2>{{-1, 1}, {1, 1}}))
       << "while editing, the pieces hang still";

@@ -68,6 +68,33 @@ bool Contains(const Entity& piece, Vector2 world) {
   return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y;
 }
 
+enum class PieceKind { Character, Obstacle, Hint };
+
+std::optional<PieceKind> KindOf(const Entity* piece) {
+  if (piece == nullptr) {
+    return std::nullopt;
+  }
+  if (piece->getComponent<BallController>() != nullptr) {
+    return PieceKind::Character;
+  }
+  if (piece->getComponent<ObstacleId>() != nullptr) {
+    return PieceKind::Obstacle;
+  }
+  return PieceKind::Hint;
+}
+
+// The live pieces of one kind, in scene order: the order a record keeps them in.
+std::vector<Entity*> PiecesOf(const platform::World& world, std::optional<PieceKind> kind) {
+  std::vector<Entity*> found;
+  for (const auto& owned : world.entities()) {
+    if (kind && owned->isLive() && owned->activeInHierarchy() && KindOf(owned.get()) == kind &&
+        (kind != PieceKind::Hint || owned->compareTag(tags::kHint))) {
+      found.push_back(owned.get());
+    }
+  }
+  return found;
+}
+
 std::optional<Vector2> PointerInWorld() {
   const platform::Camera* camera = platform::Camera::main();
   if (camera == nullptr) {
@@ -150,12 +177,18 @@ void LevelEditor::Rebuild(const LevelData& layout) {
   if (!levelManager || manager == nullptr) {
     return;
   }
+  // The same piece stays picked: a rebuild keeps the order of each kind of piece.
+  const std::optional<PieceKind> kind = KindOf(selected_.get());
+  const std::vector<Entity*> before = PiecesOf(world(), kind);
+  const auto at = std::ranges::find(before, selected_.get());
+  const auto index = static_cast<size_t>(at - before.begin());
   levelManager->ClearScene();
   LevelManager::PlaceRecord(layout, *manager);
   if (!testing_) {
     Freeze();
   }
-  selected_ = nullptr;
+  const std::vector<Entity*> after = PiecesOf(world(), kind);
+  selected_ = at != before.end() && index < after.size() ? after[index] : nullptr;
 }
 
 void LevelEditor::Place(const platform::EntityTemplate& piece) {
