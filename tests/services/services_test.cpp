@@ -132,7 +132,7 @@ TEST_F(RunLongServicesTest, ALinkGoesToTheKit) {
   EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
 }
 
-TEST(GameServicesTest, TheDesktopIsNeverSignedInAndReportsNoScore) {
+TEST(GameServicesTest, AKitNotYetInitialisedIsNotSignedInAndDropsScores) {
   platform::Engine engine;
   platform::log::Capture lines;
   EXPECT_FALSE(game_services::IsInitialised());

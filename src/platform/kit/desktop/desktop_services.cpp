@@ -5,10 +5,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/kit/ads.h"
-#include "platform/kit/game_service.h"
 #include "platform/kit/share.h"
 
-// The desktop has no ad network, no game service and no share sheet: each answers no, and
+// The desktop has no ad network and no share sheet: each answers no, and
 // says why once per run rather than once per frame of asking.
 namespace platform::kit {
 namespace {
@@ -30,7 +29,6 @@ struct DesktopServices {
   bool standInInterstitial = false;
   bool toldNoAd = false;
   bool toldNoInterstitial = false;
-  bool toldNotSignedIn = false;
   bool toldNoSharing = false;
 };
 
@@ -87,18 +85,6 @@ void showInterstitialAd() {
 
 void setStandInInterstitialAds(bool ready) {
   state().standInInterstitial = ready;
-}
-
-bool isGameServiceInitialised() {
-  return false;
-}
-
-bool isSignedIn() {
-  return false;
-}
-
-void reportScore(std::string_view /*leaderboard*/, std::int64_t /*value*/) {
-  tellOnce(state().toldNotSignedIn, "game service: not signed in, scores are not reported");
 }
 
 bool isSharingEnabled() {
