@@ -28,6 +28,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
+#include "scenes/level_editor_scene.h"
 #include "scenes/tutorial_overlay.h"
 
 namespace app {
@@ -92,6 +93,9 @@ std::unique_ptr<platform::InputSource> makeInput(const CommandLine& options, std
 // The play scene opens on the level asked for; without one, on the last level chosen, and on
 // the first level when nothing was chosen yet.
 void selectLevel(const CommandLine& options) {
+  if (options.load) {
+    scenes::SetLevelEditorStartLevel(*options.load);
+  }
   if (options.scene != scenes::kGameSceneName) {
     return;
   }

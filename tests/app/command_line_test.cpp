@@ -41,8 +41,10 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
       {{"--size", "0x960"}, "bad value '0x960' for --size"},
       {{"--capture", "x:file.png"}, "bad value 'x:file.png' for --capture"},
       {{"--capture", "5:"}, "bad value '5:' for --capture"},
+      {{"--load", "0"}, "bad value '0' for --load"},
+      {{"--load", "3", "--level", "2"}, "--load opens the editor and --level the play scene"},
       {{"--scene", "Nowhere"},
-       "no scene named 'Nowhere' (scenes: GameScene, FirstScene, Sandbox, UIGallery)"},
+       "no scene named 'Nowhere' (scenes: GameScene, FirstScene, LevelEditor, Sandbox, UIGallery)"},
   };
   for (const Case& c : cases) {
     auto result = parseCommandLine(c.arguments);
