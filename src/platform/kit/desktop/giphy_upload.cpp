@@ -88,17 +88,6 @@ std::pair<bool, std::string> readAnswer(long status, const Answer& answer) {
   return {true, kLinkPrefix + text};
 }
 
-// Never lets the key reach a reason, whatever curl or the server put in it.
-std::string withoutKey(std::string text, const std::string& key) {
-  if (key.empty()) {
-    return text;
-  }
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
-    text.replace(at, key.size(), "***");
-  }
-  return text;
-}
-
 std::pair<bool, std::string> post(const std::string& gifPath, const GiphySettings& settings,
                                   Transfer& transfer) {
   std::error_code error;
@@ -149,6 +138,9 @@ std::pair<bool, std::string> post(const std::string& gifPath, const GiphySetting
   const CURLcode result = curl_easy_perform(handle);
   if (answer.tooLong) {
     return {false, "the server's answer is too long"};
+  }
+  if (result == CURLE_OPERATION_TIMEDOUT) {
+    return {false, "no answer within " + std::to_string(settings.timeoutSeconds) + " s"};
   }
   if (result != CURLE_OK) {
     return {false, curlError[0] != '\0' ? std::string(curlError) : curl_easy_strerror(result)};
@@ -235,7 +227,7 @@ void uploadGif(const std::string& gifPath, const GiphySettings& settings,
   delivery.worker = std::thread([transfer = delivery.transfer, gifPath, settings] {
     auto [ok, linkOrReason] = post(gifPath, settings, *transfer);
     transfer->ok = ok;
-    transfer->linkOrReason = withoutKey(std::move(linkOrReason), settings.apiKey);
+    transfer->linkOrReason = std::move(linkOrReason);
     transfer->finished.store(true, std::memory_order_release);
   });
 }
