@@ -1,19 +1,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "platform/kit/clip_recorder.h"
 #include "platform/render/image.h"
 
 namespace platform::kit {
-
-// A recorded clip: its frames, all of one size, played at `fps`.
-struct Clip {
-  std::vector<Image> frames;
-  int width = 0;
-  int height = 0;
-  int fps = 0;
-};
 
 // Whether the kit can share at all (record, export, upload, open a share sheet).
 bool isSharingEnabled();
