@@ -8,7 +8,6 @@
 #include "platform/core/log.h"
 #include "platform/kit/ads.h"
 #include "platform/kit/game_service.h"
-#include "platform/kit/share.h"
 
 namespace platform::kit {
 namespace {
@@ -40,13 +39,9 @@ TEST(DesktopServicesTest, AnswersNoToEverythingAndSaysWhyOncePerRun) {
       EXPECT_FALSE(isGameServiceInitialised());
       EXPECT_FALSE(isSignedIn());
       reportScore("best", 42);
-      EXPECT_FALSE(isSharingEnabled());
-      shareImage(Image(2, 2), "screenshot", "message");
-      shareUrl("https://example.org");
     }
     EXPECT_EQ(countOf(lines.text(), "no rewarded ad ready"), 1u) << "run " << run;
     EXPECT_EQ(countOf(lines.text(), "not signed in"), 1u) << "run " << run;
-    EXPECT_EQ(countOf(lines.text(), "sharing is off"), 1u) << "run " << run;
   }
 }
 

@@ -6,9 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/kit/ads.h"
 #include "platform/kit/game_service.h"
-#include "platform/kit/share.h"
 
-// The desktop has no ad network, no game service and no share sheet: each answers no, and
+// The desktop has no ad network and no game service: each answers no, and
 // says why once per run rather than once per frame of asking.
 namespace platform::kit {
 namespace {
@@ -31,7 +30,6 @@ struct DesktopServices {
   bool toldNoAd = false;
   bool toldNoInterstitial = false;
   bool toldNotSignedIn = false;
-  bool toldNoSharing = false;
 };
 
 DesktopServices& state() {
@@ -99,19 +97,6 @@ bool isSignedIn() {
 
 void reportScore(std::string_view /*leaderboard*/, std::int64_t /*value*/) {
   tellOnce(state().toldNotSignedIn, "game service: not signed in, scores are not reported");
-}
-
-bool isSharingEnabled() {
-  return false;
-}
-
-void shareImage(const Image& /*picture*/, const std::string& /*fileName*/,
-                const std::string& /*message*/) {
-  tellOnce(state().toldNoSharing, "share: sharing is off on the desktop");
-}
-
-void shareUrl(const std::string& /*url*/) {
-  tellOnce(state().toldNoSharing, "share: sharing is off on the desktop");
 }
 
 }  // namespace platform::kit
