@@ -17,7 +17,6 @@
 #include "scenes/play_screens.h"
 #include "scenes/run_long_managers.h"
 #include "scenes/session_report.h"
-#include "scenes/share_panel.h"
 #include "scenes/shop_window.h"
 
 namespace scenes {
@@ -77,7 +76,6 @@ void buildGameScene(platform::World& world) {
   AddInkBar(world, ink);
   const PlayScreens screens = AddPlayScreens(world, manager);
   AddShopWindows(world, manager.lineColor, screens);
-  AddSharePanel(world, screens.manager);
 }
 
 }  // namespace scenes

@@ -20,6 +20,7 @@
 #include "scenes/art/icons.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/ui_theme.h"
+#include "scenes/share_panel.h"
 
 namespace scenes {
 
@@ -224,6 +225,7 @@ PlayScreens AddPlayScreens(platform::World& world, Inkworks::GameManager& sessio
 
   Entity& overlay = ui::createCanvas(world, "PlayOverlay", kOverlayOrder);
   EndScreen end = addEndScreen(overlay, manager);
+  AddSharePanel(world, manager);
   Alert hint = addAlert(overlay, "HintAlert", "Your hint",
                         "spent on every hint. It shows the way until you start to draw.", "Got it",
                         manager, &GameplayUIManager::HideHintAlert);
