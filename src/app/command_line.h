@@ -14,6 +14,9 @@ struct Capture {
   std::filesystem::path file;
 };
 
+// What --share shares once the level has ended.
+enum class ShareFormat { Png, Gif };
+
 struct CommandLine {
   std::string scene{scenes::kGameSceneName};
   std::optional<std::filesystem::path> dataDir;
@@ -31,6 +34,8 @@ struct CommandLine {
   bool autoplay = false;
   // Buys the level's hint as it starts (a stand-in for the hint button, and a tool for pictures).
   bool buyHint = false;
+  // Presses the share panel's buttons once it shows, and reports what was shared.
+  std::optional<ShareFormat> share;
   bool help = false;
 };
 
