@@ -56,6 +56,12 @@ class LoopbackHttpServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
 
+  // The reply to the requests from now on.
+  void setReply(Reply reply) {
+    std::lock_guard lock(mutex_);
+    reply_ = std::move(reply);
+  }
+
   // Every request read so far, headers and body.
   std::vector<std::string> requests() const {
     std::lock_guard lock(mutex_);
@@ -110,11 +116,13 @@ class LoopbackHttpServer {
         continue;
       }
       std::string request = readRequest(client);
+      Reply reply;
       {
         std::lock_guard lock(mutex_);
         requests_.push_back(std::move(request));
+        reply = reply_;
       }
-      if (reply_.stall) {
+      if (reply.stall) {
         while (readable(client)) {
           char ignored[256];
           if (recv(client, ignored, sizeof ignored, 0) <= 0) {
@@ -122,10 +130,10 @@ class LoopbackHttpServer {
           }
         }
       } else {
-        const std::string answer = "HTTP/1.1 " + std::to_string(reply_.status) +
+        const std::string answer = "HTTP/1.1 " + std::to_string(reply.status) +
                                    " Reply\r\nContent-Type: application/json\r\nContent-Length: " +
-                                   std::to_string(reply_.body.size()) +
-                                   "\r\nConnection: close\r\n\r\n" + reply_.body;
+                                   std::to_string(reply.body.size()) +
+                                   "\r\nConnection: close\r\n\r\n" + reply.body;
         send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
       }
       close(client);

@@ -19,8 +19,8 @@ class ShareRun {
 
   // After every frame.
   void afterFrame(platform::Engine& engine);
-  // Whether the run must go on past its last frame: the GIF is still being made or sent.
-  bool busy() const { return step_ == Step::Waiting; }
+  // Whether the run must go on past its last frame: the panel showed and its share is under way.
+  bool busy() const { return step_ == Step::Settling || step_ == Step::Waiting; }
   // Puts the outcome in the run report; before the panel showed, says so.
   void report(platform::Engine& engine) const;
 

@@ -42,7 +42,7 @@ constexpr float kButtonHeight = 110;
 constexpr float kShareHeight = 126;
 constexpr float kGap = 20;
 
-// A light veil over the screen while the GIF is made and sent; it takes every press.
+// A light veil over the screen behind the card while the GIF is made and sent; it takes every press.
 Entity& addBlocker(Entity& canvas) {
   ui::Image& veil = ui::createImage(canvas, "Modal", RectDef::filling(), nullptr,
                                     {art::kScrim.r, art::kScrim.g, art::kScrim.b, 0.18f});
@@ -132,6 +132,8 @@ void AddSharePanel(platform::World& world, GameplayUIManager& screens) {
   canvas.setActive(false);
   auto& panel = canvas.addComponent<ShareUIController>();
   panel.scaleMode = Inkworks::ScaleMode::AutoWidth;
+  // Under the card, whose toolbar is hidden while the blocker is up: the progress stays bright.
+  panel.modal = addBlocker(canvas);
 
   Entity& card = ui::createPanel(
       canvas, "Card", RectDef::pinned({0.5f, 0}, {0, kCardBottom}, {kCardWidth, kCardHeight}),
@@ -145,7 +147,6 @@ void AddSharePanel(platform::World& world, GameplayUIManager& screens) {
       {.text = "Share your solution", .size = 46, .color = art::kInk, .font = ui::Font::bold()});
   addToolbar(column, panel);
   addStatusbar(column, panel);
-  panel.modal = addBlocker(canvas);
 
   screens.shareUI = canvas;
   screens.shareUIController = panel;
