@@ -50,8 +50,8 @@ struct Recording {
 };
 
 TEST(ClipRecorderTest, KeepsTheNewestFramesInOrderAtTheRateOfGameTime) {
-  // 15 a second of a 60 frame second: every fourth frame, the newest six of them.
-  Recording recording({.fps = 15, .seconds = 0.4f, .width = 90});
+  // 15 a second of a 60 frame second: every fourth frame, the newest fifteen of them.
+  Recording recording({.fps = 15, .seconds = 1, .width = 90});
   recording.scene.engine().runFrames(60);
   EXPECT_TRUE(isRecording());
   EXPECT_EQ(recordedClip(), nullptr) << "no clip while recording";
@@ -68,14 +68,12 @@ TEST(ClipRecorderTest, KeepsTheNewestFramesInOrderAtTheRateOfGameTime) {
   EXPECT_EQ(clip->fps, 15);
   EXPECT_EQ(clip->width, 90);
   EXPECT_EQ(clip->height, 160) << "the height follows the 270 x 480 view";
+  // Frames 1, 5, ... 57 before the pause, the first the one the recording started in; the pause
+  // holds game time still from frame 61 to 90, so the next is due at frame 91. The newest
+  // fifteen remain.
   const std::vector<int> stamps = stampsOf(*clip);
-  ASSERT_EQ(stamps.size(), 6u);
-  for (size_t i = 0; i + 1 < stamps.size(); ++i) {
-    // Across the pause, 30 frames of it stand still.
-    const int gap = stamps[i] < 60 && stamps[i + 1] > 90 ? 34 : 4;
-    EXPECT_EQ(stamps[i + 1] - stamps[i], gap) << "between frames " << i << " and " << i + 1;
-  }
-  EXPECT_GE(stamps.back(), 98 - 3) << "the newest frame is among the last few of the run";
+  const std::vector<int> expected = {9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49, 53, 57, 91, 95};
+  EXPECT_EQ(stamps, expected);
   for (const Image& frame : clip->frames) {
     EXPECT_EQ(frame.width, 90);
     EXPECT_EQ(frame.height, 160);
@@ -127,20 +125,22 @@ TEST(ClipRecorderTest, StartingAgainWhileRecordingKeepsTheFramesAndTheSettings) 
 TEST(ClipRecorderTest, TheClipOutlivesItsCameraAndTheNextStartLetsItGo) {
   Recording recording({.fps = 15, .seconds = 3, .width = 90});
   recording.scene.engine().runFrames(12);
+  // The camera goes at the end of frame 13, after that frame was taken: 1, 5, 9 and 13.
   recording.scene.world().destroy(recording.scene.camera().entity());
   recording.scene.engine().runFrames(2);
   EXPECT_FALSE(isRecording());
   const std::shared_ptr<const Clip> clip = recordedClip();
   ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->frames.size(), 3u);
+  EXPECT_EQ(clip->frames.size(), 4u);
 
   Entity& camera = recording.scene.world().createEntity("Second Camera");
   camera.setTag(kMainCameraTag);
   camera.addComponent<Camera>();
   recording.scene.engine().runFrames(1);
   startRecording({});
-  EXPECT_EQ(recordedClip(), nullptr);
-  EXPECT_EQ(clip->frames.size(), 3u) << "the caller's clip stays whole";
+  stopRecording();
+  EXPECT_EQ(recordedClip(), nullptr) << "a recording that kept no frame gives no clip";
+  EXPECT_EQ(clip->frames.size(), 4u) << "the caller's clip stays whole";
 }
 
 TEST(ClipRecorderTest, WithoutACameraNothingIsRecordedAndItIsSaidOnce) {

@@ -69,8 +69,10 @@ void finishRecording(RecorderState& recording) {
 // Lives on the main camera's entity and goes with it. Asks for a drawn frame when one is due
 // and reads it once the frame is drawn.
 class ClipRecorder : public Component {
- private:
-  void lateUpdate() override {
+ public:
+  // Takes a frame when one is due: from the late update, and at the start of a recording so that
+  // its first frame is the one it started in.
+  void beat() {
     RecorderState& recording = state();
     if (!recording.recording || recording.recorder != this) {
       return;
@@ -88,6 +90,9 @@ class ClipRecorder : public Component {
       startSequence(CRTakeFrame());
     }
   }
+
+ private:
+  void lateUpdate() override { beat(); }
 
   Sequence CRTakeFrame() {
     co_await endOfFrame();
@@ -168,6 +173,7 @@ void startRecording(const ClipSettings& settings) {
   recording.next = 0;
   recording.nextDue = kTakeAtOnce;
   recording.last.reset();
+  recorder->beat();
 }
 
 void stopRecording() {
