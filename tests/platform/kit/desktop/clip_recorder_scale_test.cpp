@@ -53,9 +53,10 @@ TEST(BoxScalerTest, AveragesTheAreaUnderEachPixelAsTheDefinitionDoes) {
   struct Size {
     int sourceWidth, sourceHeight, width, height;
   };
-  // Whole ratios, the game's 540 x 960 to 320 wide, and odd ratios on either axis.
-  const std::vector<Size> sizes = {
-      {8, 8, 4, 4}, {540, 960, 320, 569}, {3, 1, 2, 1}, {7, 5, 3, 4}, {100, 30, 99, 7}};
+  // Whole ratios, the game's 540 x 960 to 320 wide, odd ratios on either axis, and a window
+  // smaller than the clip.
+  const std::vector<Size> sizes = {{8, 8, 4, 4}, {540, 960, 320, 569}, {3, 1, 2, 1},
+                                   {7, 5, 3, 4}, {100, 30, 99, 7},     {200, 300, 320, 480}};
   BoxScaler scaler;  // one scaler for all: its tables follow the sizes
   for (const Size& s : sizes) {
     const Image source = noise(s.sourceWidth, s.sourceHeight, static_cast<unsigned>(s.width));

@@ -148,17 +148,21 @@ TEST(GifExportTest, AClipOfOneFrameAndAClipStandingStillKeepEveryFrame) {
   EXPECT_EQ(played->frames[2], played->frames[0]);
 }
 
-TEST(GifExportTest, FrameDifferencingMakesAMostlyStillClipSmaller) {
+TEST(GifExportTest, FrameDifferencingMakesAMostlyStillClipSmallerAndNoWorse) {
   const auto clip = rollingBall(12);
   TempFolder folder;
   Engine engine;
-  const Outcome whole =
-      exportAndWait(engine, clip, (folder / "whole.gif").string(), {.frameDifferencing = false});
-  const Outcome differenced = exportAndWait(engine, clip, (folder / "diff.gif").string());
+  const Outcome whole = exportAndWait(engine, clip, (folder / "whole.gif").string(),
+                                      {.dither = GifDither::None, .frameDifferencing = false});
+  const Outcome differenced =
+      exportAndWait(engine, clip, (folder / "diff.gif").string(), {.dither = GifDither::None});
   ASSERT_TRUE(whole.ok && differenced.ok);
   const auto wholeSize = std::filesystem::file_size(whole.pathOrError);
   const auto differencedSize = std::filesystem::file_size(differenced.pathOrError);
   EXPECT_LT(differencedSize * 2, wholeSize) << differencedSize << " bytes against " << wholeSize;
+  // A pixel is left to the frame before only where that looks no worse than the new colour.
+  EXPECT_GE(psnr(playGif(differenced.pathOrError)->frames, clip->frames),
+            psnr(playGif(whole.pathOrError)->frames, clip->frames));
 }
 
 TEST(GifExportTest, ProgressRisesToOneThenOneCompletionArrivesOnTheMainLoop) {
