@@ -148,21 +148,45 @@ TEST(GifExportTest, AClipOfOneFrameAndAClipStandingStillKeepEveryFrame) {
   EXPECT_EQ(played->frames[2], played->frames[0]);
 }
 
+// A slow fade: every pixel changes a little each frame, the case where keeping the pixel of the
+// frame before is most tempting and must not be taken.
+std::shared_ptr<const Clip> slowFade(int frames) {
+  auto clip = std::make_shared<Clip>();
+  clip->width = 64;
+  clip->height = 32;
+  clip->fps = 15;
+  for (int f = 0; f < frames; ++f) {
+    Image frame(64, 32);
+    for (int x = 0; x < 64; ++x) {
+      for (int y = 0; y < 32; ++y) {
+        const float level = (60 + x + 2.0f * f) / 255;
+        frame.setPixel(x, y, {level, level * 0.9f, 0.5f, 1});
+      }
+    }
+    clip->frames.push_back(std::move(frame));
+  }
+  return clip;
+}
+
 TEST(GifExportTest, FrameDifferencingMakesAMostlyStillClipSmallerAndNoWorse) {
-  const auto clip = rollingBall(12);
   TempFolder folder;
   Engine engine;
-  const Outcome whole = exportAndWait(engine, clip, (folder / "whole.gif").string(),
-                                      {.dither = GifDither::None, .frameDifferencing = false});
-  const Outcome differenced =
-      exportAndWait(engine, clip, (folder / "diff.gif").string(), {.dither = GifDither::None});
-  ASSERT_TRUE(whole.ok && differenced.ok);
-  const auto wholeSize = std::filesystem::file_size(whole.pathOrError);
-  const auto differencedSize = std::filesystem::file_size(differenced.pathOrError);
-  EXPECT_LT(differencedSize * 2, wholeSize) << differencedSize << " bytes against " << wholeSize;
-  // A pixel is left to the frame before only where that looks no worse than the new colour.
-  EXPECT_GE(psnr(playGif(differenced.pathOrError)->frames, clip->frames),
-            psnr(playGif(whole.pathOrError)->frames, clip->frames));
+  const GifOptions whole{.dither = GifDither::None, .frameDifferencing = false};
+  const GifOptions differenced{.dither = GifDither::None};
+  for (const auto& clip : {rollingBall(12), slowFade(12)}) {
+    const Outcome a = exportAndWait(engine, clip, (folder / "whole.gif").string(), whole);
+    const Outcome b = exportAndWait(engine, clip, (folder / "diff.gif").string(), differenced);
+    ASSERT_TRUE(a.ok && b.ok);
+    // A pixel is left to the frame before only where that looks no worse than the new colour.
+    EXPECT_GE(psnr(playGif(b.pathOrError)->frames, clip->frames),
+              psnr(playGif(a.pathOrError)->frames, clip->frames));
+    if (clip->width == 96) {
+      const auto wholeSize = std::filesystem::file_size(a.pathOrError);
+      const auto differencedSize = std::filesystem::file_size(b.pathOrError);
+      EXPECT_LT(differencedSize * 2, wholeSize)
+          << differencedSize << " bytes against " << wholeSize;
+    }
+  }
 }
 
 TEST(GifExportTest, ProgressRisesToOneThenOneCompletionArrivesOnTheMainLoop) {
