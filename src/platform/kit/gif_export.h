@@ -34,8 +34,8 @@ struct GifOptions {
 // `path` is taken in the app's data folder when relative; ".gif" is added when it has no
 // extension. The file appears whole or not at all. onProgress gets rising values ending at 1;
 // then onDone runs exactly once, with true and the file's full path, or false and the reason.
-// Both run on the main loop, between the frame's sequences and its late updates. An export still
-// running when the engine ends is abandoned, its file not written and onDone not called.
+// Both run on the main loop, between the frame's sequences and its late updates. An export
+// still running when the engine ends is stopped and waited for, and onDone is not called.
 void exportGif(std::shared_ptr<const Clip> clip, std::string path, GifOptions options,
                std::function<void(float progress)> onProgress,
                std::function<void(bool ok, const std::string& pathOrError)> onDone);

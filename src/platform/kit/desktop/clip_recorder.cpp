@@ -18,6 +18,9 @@ namespace {
 // Two game times this close are one: sums of 1/60 and of 1/15 differ in their last bits.
 constexpr double kTimeSlack = 1e-6;
 
+// The first frame of a recording is taken at the first chance.
+constexpr double kTakeAtOnce = -1;
+
 class ClipRecorder;
 
 // One recording at a time per run; the clip outlives the scene whose camera made it.
@@ -30,7 +33,7 @@ struct RecorderState {
   size_t capacity = 0;
   std::vector<Image> ring;  // slot `next` is the oldest once the ring is full
   size_t next = 0;
-  double nextDue = 0;
+  double nextDue = kTakeAtOnce;
   BoxScaler scaler;
   std::shared_ptr<const Clip> last;
   bool toldCannotRecord = false;
@@ -66,8 +69,10 @@ void finishRecording(RecorderState& recording) {
 // Lives on the main camera's entity and goes with it. Asks for a drawn frame when one is due
 // and reads it once the frame is drawn.
 class ClipRecorder : public Component {
- private:
-  void lateUpdate() override {
+ public:
+  // Takes a frame when one is due: from the late update, and at the start of a recording so that
+  // its first frame is the one it started in.
+  void beat() {
     RecorderState& recording = state();
     if (!recording.recording || recording.recorder != this) {
       return;
@@ -76,16 +81,18 @@ class ClipRecorder : public Component {
     if (now + kTimeSlack < recording.nextDue) {
       return;
     }
-    recording.nextDue += 1.0 / recording.fps;
-    if (recording.nextDue + kTimeSlack < now) {
-      // Fallen behind (a stall): take the rate up again from now rather than catch up.
-      recording.nextDue = now + 1.0 / recording.fps;
-    }
+    const double interval = 1.0 / recording.fps;
+    // The first frame, or one after a stall, sets the beat from now rather than catching up.
+    const bool fresh = recording.nextDue < 0 || recording.nextDue + interval + kTimeSlack < now;
+    recording.nextDue = fresh ? now + interval : recording.nextDue + interval;
     if (auto* renderer = Engine::current().findSystem<Renderer>()) {
       renderer->requestDraw();
       startSequence(CRTakeFrame());
     }
   }
+
+ private:
+  void lateUpdate() override { beat(); }
 
   Sequence CRTakeFrame() {
     co_await endOfFrame();
@@ -164,8 +171,9 @@ void startRecording(const ClipSettings& settings) {
   recording.ring.clear();
   recording.ring.reserve(recording.capacity);
   recording.next = 0;
-  recording.nextDue = Engine::current().time().gameTime;
+  recording.nextDue = kTakeAtOnce;
   recording.last.reset();
+  recorder->beat();
 }
 
 void stopRecording() {

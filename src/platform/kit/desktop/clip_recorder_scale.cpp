@@ -21,13 +21,6 @@ void BoxScaler::makeTaps(int sourceSize, int targetSize, std::vector<Tap>& taps,
   for (int t = 0; t < targetSize; ++t) {
     Tap& tap = taps[static_cast<size_t>(t)];
     tap.weights = static_cast<int>(weights.size());
-    if (span <= 1) {
-      // Enlarging: the source pixel under the target pixel's centre.
-      tap.first = std::min(static_cast<int>((t + 0.5) * span), sourceSize - 1);
-      tap.count = 1;
-      weights.push_back(kOne);
-      continue;
-    }
     const double begin = t * span;
     const double end = begin + span;
     tap.first = static_cast<int>(begin);

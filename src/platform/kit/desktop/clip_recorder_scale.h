@@ -13,7 +13,7 @@ namespace platform::kit {
 class BoxScaler {
  public:
   // Fills `target`, whose width and height are set, from `source`. A target larger than the
-  // source on an axis repeats source pixels there (the nearest wins).
+  // source on an axis blends the one or two source pixels under each of its pixels.
   void scale(const Image& source, Image& target);
 
  private:

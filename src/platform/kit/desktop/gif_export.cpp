@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <span>
 #include <thread>
@@ -20,6 +21,8 @@ namespace {
 
 // Progress is posted in steps no finer than this: the panel's bar needs no more.
 constexpr float kProgressStep = 0.02f;
+// Encoding takes the bar this far; the written file takes it to the end.
+constexpr float kEncodingShare = 0.95f;
 
 struct Export {
   std::thread worker;
@@ -86,6 +89,47 @@ std::filesystem::path resolve(const std::string& path) {
   return file;
 }
 
+using Progress = std::function<void(float)>;
+using Done = std::function<void(bool, const std::string&)>;
+
+// The worker: encodes, writes, and hands progress and the end to the main loop.
+void runExport(Export& job, const std::shared_ptr<MainLoopQueue>& mainLoop,
+               const std::shared_ptr<const Clip>& clip, const std::filesystem::path& file,
+               const GifOptions& options, Progress onProgress, Done onDone) {
+  setOwnPriority(options.priority);
+  float posted = 0;
+  auto progress = [&](float encoded) {
+    const float share = encoded * kEncodingShare;
+    if (onProgress && share - posted >= kProgressStep) {
+      posted = share;
+      mainLoop->post([onProgress, share] { onProgress(share); });
+    }
+  };
+  std::string error;
+  bool ok = false;
+  if (!clip) {
+    error = "nothing was recorded";
+  } else {
+    const std::vector<std::uint8_t> bytes =
+        encodeGif(*clip, options, progress, job.cancelled, error);
+    ok = !bytes.empty() && !job.cancelled &&
+         writeFileAtomically(file, std::as_bytes(std::span(bytes)), &error);
+  }
+  // The callbacks move into the last post, so that whatever they hold ends on the main loop. A
+  // cancelled export's engine has closed the queue: nothing of it runs.
+  std::string answer = ok ? file.string() : error;
+  mainLoop->post([onProgress = std::move(onProgress), onDone = std::move(onDone), ok,
+                  answer = std::move(answer)] {
+    if (ok && onProgress) {
+      onProgress(1);
+    }
+    if (onDone) {
+      onDone(ok, answer);
+    }
+  });
+  job.finished = true;
+}
+
 }  // namespace
 
 void exportGif(std::shared_ptr<const Clip> clip, std::string path, GifOptions options,
@@ -101,45 +145,8 @@ void exportGif(std::shared_ptr<const Clip> clip, std::string path, GifOptions op
   Exports& exports = Engine::current().services().get<Exports>();
   exports.reap();
   Export& job = exports.running.emplace_back();
-  std::shared_ptr<MainLoopQueue> mainLoop = Engine::current().mainLoop();
-  const std::filesystem::path file = resolve(path);
-  job.worker =
-      std::thread([&job, mainLoop, clip = std::move(clip), file, options,
-                   onProgress = std::move(onProgress), onDone = std::move(onDone)]() mutable {
-        setOwnPriority(options.priority);
-        float posted = 0;
-        auto progress = [&](float share) {
-          if (onProgress && share - posted >= kProgressStep) {
-            posted = share;
-            mainLoop->post([onProgress, share] { onProgress(share); });
-          }
-        };
-        std::string error;
-        bool ok = false;
-        if (!clip) {
-          error = "nothing was recorded";
-        } else {
-          const std::vector<std::uint8_t> bytes =
-              encodeGif(*clip, options, progress, job.cancelled, error);
-          ok = !bytes.empty() && !job.cancelled &&
-               writeFileAtomically(file, std::as_bytes(std::span(bytes)), &error);
-        }
-        if (!job.cancelled) {
-          // The callbacks move into the last post, so that whatever they hold ends on the main
-          // loop.
-          std::string answer = ok ? file.string() : error;
-          mainLoop->post([onProgress = std::move(onProgress), onDone = std::move(onDone), ok,
-                          finalStep = ok && posted < 1, answer = std::move(answer)] {
-            if (finalStep && onProgress) {
-              onProgress(1);
-            }
-            if (onDone) {
-              onDone(ok, answer);
-            }
-          });
-        }
-        job.finished = true;
-      });
+  job.worker = std::thread(runExport, std::ref(job), Engine::current().mainLoop(), std::move(clip),
+                           resolve(path), options, std::move(onProgress), std::move(onDone));
 }
 
 }  // namespace platform::kit
