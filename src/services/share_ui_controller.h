@@ -58,6 +58,11 @@ class ShareUIController : public platform::Component {
   std::string giphyUrl;
   bool isExportingGif = false;
   bool isUploadingGif = false;
+  // Found or made when the panel wakes.
+  platform::Ref<platform::ui::RectTransform> containerRT;
+  platform::Ref<platform::ui::Image> gifButtonImage;
+  platform::Ref<platform::ui::Image> pngButtonImage;
+  platform::Ref<platform::kit::ClipPlayer> clipPlayerComp;
 
   ImageFormat ImageType() const { return imageType_; }
 
@@ -98,10 +103,6 @@ class ShareUIController : public platform::Component {
   void ShowStatus(const std::string& text, float progress);
 
   ImageFormat imageType_ = ImageFormat::PNG;
-  platform::Ref<platform::ui::RectTransform> containerRT;
-  platform::Ref<platform::ui::Image> gifButtonImage;
-  platform::Ref<platform::ui::Image> pngButtonImage;
-  platform::Ref<platform::kit::ClipPlayer> clipPlayerComp;
 };
 
 }  // namespace Inkworks
