@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "playscene/qoz_color_picker_game_scene.h"
 #include "scenes/art/game_art.h"
+#include "scenes/game_service_corner.h"
 #include "scenes/game_templates.h"
 #include "scenes/game_top_bar.h"
 #include "scenes/play_screens.h"
@@ -76,6 +77,7 @@ void buildGameScene(platform::World& world) {
   AddInkBar(world, ink);
   const PlayScreens screens = AddPlayScreens(world, manager);
   AddShopWindows(world, manager.lineColor, screens);
+  AddGameServiceCorner(world);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "services/ad_displayer.h"
 #include "services/app_info.h"
 #include "services/premium_features_manager.h"
+#include "services/qoz_gpgs_helper.h"
 #include "services/screenshot_sharer.h"
 
 namespace scenes {
@@ -20,6 +21,7 @@ void AddRunLongManagers(platform::World& world) {
   world.createEntity("ScreenshotSharer").addComponent<Inkworks::ScreenshotSharer>();
   world.createEntity("PremiumFeaturesManager").addComponent<Inkworks::PremiumFeaturesManager>();
   world.createEntity("AppInfo").addComponent<Inkworks::AppInfo>();
+  world.createEntity("GPGSHelper").addComponent<Qoz_GPGS_Helper>();
 }
 
 }  // namespace scenes

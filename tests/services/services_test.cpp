@@ -142,7 +142,7 @@ TEST_F(RunLongServicesTest, ALinkIsHandedOnWithoutAFile) {
   EXPECT_EQ(shared->text, "https://example.org");
 }
 
-TEST(GameServicesTest, TheDesktopIsNeverSignedInAndReportsNoScore) {
+TEST(GameServicesTest, AKitNotYetInitialisedIsNotSignedInAndDropsScores) {
   platform::Engine engine;
   platform::log::Capture lines;
   EXPECT_FALSE(game_services::IsInitialised());

@@ -5,9 +5,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/kit/ads.h"
-#include "platform/kit/game_service.h"
 
-// The desktop has no ad network and no game service: each answers no, and
+// The desktop has no ad network: it answers no, and
 // says why once per run rather than once per frame of asking.
 namespace platform::kit {
 namespace {
@@ -29,7 +28,6 @@ struct DesktopServices {
   bool standInInterstitial = false;
   bool toldNoAd = false;
   bool toldNoInterstitial = false;
-  bool toldNotSignedIn = false;
 };
 
 DesktopServices& state() {
@@ -85,18 +83,6 @@ void showInterstitialAd() {
 
 void setStandInInterstitialAds(bool ready) {
   state().standInInterstitial = ready;
-}
-
-bool isGameServiceInitialised() {
-  return false;
-}
-
-bool isSignedIn() {
-  return false;
-}
-
-void reportScore(std::string_view /*leaderboard*/, std::int64_t /*value*/) {
-  tellOnce(state().toldNotSignedIn, "game service: not signed in, scores are not reported");
 }
 
 }  // namespace platform::kit
