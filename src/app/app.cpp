@@ -5,10 +5,12 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/scene_registry.h"
 #include "app/scripted_window_input.h"
+#include "app/share_run.h"
 #include "app/solution_pointer.h"
 #include "gameplay/game_manager.h"
 #include "level/level_manager.h"
@@ -218,10 +220,20 @@ int run(const CommandLine& options) {
 
   const int frameLimit = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : 0);
   bool capturesWritten = true;
+  std::optional<ShareRun> share;
+  if (options.share) {
+    share.emplace(*options.share);
+  }
   int frames = 0;
   auto last = std::chrono::steady_clock::now();
   stopOnSignals();
-  while (!engine.quitRequested() && stopSignal == 0 && (frameLimit == 0 || frames < frameLimit)) {
+  // A share under way outlasts the frame limit: the GIF's export and upload end on their own.
+  auto sharing = [&] { return share && share->busy(); };
+  while (!engine.quitRequested() && stopSignal == 0 &&
+         (frameLimit == 0 || frames < frameLimit || sharing())) {
+    if (frameLimit != 0 && frames >= frameLimit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     auto now = std::chrono::steady_clock::now();
     if (captureDue(options, frames + 1)) {
       renderer.requestDraw();
@@ -233,10 +245,16 @@ int run(const CommandLine& options) {
       buyHint(engine);
     }
     capturesWritten = writeCaptures(options, frames, renderer) && capturesWritten;
+    if (share) {
+      share->afterFrame(engine);
+    }
     if (!options.headless) {
       // Without vertical sync the window would spin; a phone shows 60 frames a second.
       std::this_thread::sleep_until(now + kWindowFrame);
     }
+  }
+  if (share) {
+    share->report(engine);
   }
   if (options.headless) {
     printSummary(engine, frames);

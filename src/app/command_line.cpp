@@ -7,6 +7,7 @@
 
 #include "app/scene_registry.h"
 #include "platform/core/input_bounds.h"
+#include "platform/kit/kit_settings.h"
 #include "scenes/game_scene.h"
 #include "scenes/level_editor_scene.h"
 
@@ -88,6 +89,13 @@ const std::map<std::string, ValueOption>& valueOptions() {
        [](const std::string& v, CommandLine& o) {
          o.load = parsePositive(v);
          return o.load.has_value();
+       }},
+      {"--share",
+       [](const std::string& v, CommandLine& o) {
+         if (v == "png" || v == "gif") {
+           o.share = v == "png" ? ShareFormat::Png : ShareFormat::Gif;
+         }
+         return o.share.has_value();
        }},
       {"--level",
        [](const std::string& v, CommandLine& o) {
@@ -187,6 +195,8 @@ std::string usage() {
       "  --frames N         stop after N frames (headless default 600)\n"
       "  --input FILE       scripted pointer, one event per line (see below)\n"
       "  --capture N:FILE   write the picture of frame N as a PNG (repeatable)\n"
+      "  --share png|gif    once the level ends, share the picture or the GIF from the share\n"
+      "                     panel (the GIF is made and uploaded; the summary says how it went)\n"
       "  --data-dir DIR     folder for saves and pictures (also INKWORKS_DATA_DIR)\n"
       "  --resources DIR    resource folder (default: the game's assets)\n"
       "  --help             this text\n"
@@ -201,7 +211,9 @@ std::string usage() {
       "X Y are pixels of the 1080 x 1920 reference screen, whatever --size is, with the origin\n"
       "at the bottom left and y up, up to a screen past each edge. '#' starts a comment.\n"
       "The editor's keys: 'FRAME key [ctrl+][shift+]NAME' (s z y h delete left right up down)\n"
-      "and 'FRAME mods none|ctrl|shift|ctrl+shift' (held from that frame on).\n";
+      "and 'FRAME mods none|ctrl|shift|ctrl+shift' (held from that frame on).\n"
+      "\n";
+  text += platform::kit::kitSettingsHelp();
   return text;
 }
 

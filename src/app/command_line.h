@@ -14,6 +14,9 @@ struct Capture {
   std::filesystem::path file;
 };
 
+// What --share shares once the level has ended.
+enum class ShareFormat { Png, Gif };
+
 struct CommandLine {
   std::string scene{scenes::kGameSceneName};
   std::optional<std::filesystem::path> dataDir;
@@ -36,6 +39,8 @@ struct CommandLine {
   // Keeps the in-game tutorial in headless runs and for a scripted finger, which otherwise
   // play without it.
   bool tutorial = false;
+  // Presses the share panel's buttons once it shows, and reports what was shared.
+  std::optional<ShareFormat> share;
   bool help = false;
 };
 

@@ -43,6 +43,7 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
       {{"--capture", "5:"}, "bad value '5:' for --capture"},
       {{"--load", "0"}, "bad value '0' for --load"},
       {{"--load", "3", "--level", "2"}, "--load opens the editor and --level the play scene"},
+      {{"--share", "jpeg"}, "bad value 'jpeg' for --share"},
       {{"--scene", "Nowhere"},
        "no scene named 'Nowhere' (scenes: GameScene, FirstScene, LevelEditor, Sandbox, UIGallery)"},
   };
@@ -71,6 +72,16 @@ TEST(CommandLineTest, HelpNamesEveryScene) {
     EXPECT_NE(help.find("  " + std::string(scene.name) + " "), std::string::npos) << scene.name;
   }
   EXPECT_NE(help.find("bottom left"), std::string::npos) << "the --input coordinates";
+  for (const char* setting : {"INKWORKS_ADS", "INKWORKS_GIPHY_UPLOAD_URL", "INKWORKS_GIPHY_API_KEY",
+                              "INKWORKS_GIPHY_USERNAME", "INKWORKS_PLAYER_NAME"}) {
+    EXPECT_NE(help.find(setting), std::string::npos) << setting;
+  }
+}
+
+TEST(CommandLineTest, ShareTakesPngOrGif) {
+  EXPECT_FALSE(parseCommandLine({}).options->share);
+  EXPECT_EQ(parseCommandLine({"--share", "png"}).options->share, ShareFormat::Png);
+  EXPECT_EQ(parseCommandLine({"--share", "gif"}).options->share, ShareFormat::Gif);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "gameplay/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/kit/share.h"
 #include "platform/storage/storage.h"
 #include "playerdata/score_manager.h"
 #include "scenes/run_long_managers.h"
@@ -77,10 +81,10 @@ TEST_F(RunLongServicesTest, TheAppLinksAreCompletedOnceAtTheFirstStart) {
   }
 }
 
-TEST_F(RunLongServicesTest, TheDesktopOffersNoSharingAndNothingToShare) {
+TEST_F(RunLongServicesTest, TheDesktopOffersSharingButHasNothingToShareYet) {
   engine.loadSceneNow("Menu");
   const ScreenshotSharer& sharer = *ScreenshotSharer::Instance;
-  EXPECT_TRUE(sharer.disableSharing);
+  EXPECT_FALSE(sharer.disableSharing) << "a run with a data folder can share";
   EXPECT_FALSE(sharer.RecordedClip());
   EXPECT_FALSE(sharer.CapturedScreenshot());
   EXPECT_TRUE(PremiumFeaturesManager::Instance->enablePremiumFeatures);
@@ -112,21 +116,29 @@ TEST_F(RunLongServicesTest, SharingWithNothingToShareOnlySaysWhy) {
             "[warning] ShareURL failed: the given URL is invalid.\n");
 }
 
-TEST_F(RunLongServicesTest, APictureGoesToTheKit) {
+TEST_F(RunLongServicesTest, APictureIsWrittenToTheShareFolderAndItsMessageHandedOn) {
   engine.loadSceneNow("Menu");
+  engine.runFrame();
   auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
   panel.ImgTex = std::make_shared<const platform::Image>(4, 4);
-  platform::log::Capture lines;
   panel.SharePNG();
-  EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
+  const auto file = data.path() / "share" / "screenshot.png";
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  const auto shared = platform::kit::lastShared();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->file, file);
+  EXPECT_EQ(shared->text, panel.ConstructShareMessage());
+  EXPECT_NE(engine.world().find("Alert"), nullptr) << "a dialog says where the file is";
 }
 
-TEST_F(RunLongServicesTest, ALinkGoesToTheKit) {
+TEST_F(RunLongServicesTest, ALinkIsHandedOnWithoutAFile) {
   engine.loadSceneNow("Menu");
   auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
-  platform::log::Capture lines;
   panel.ShareURL("https://example.org");
-  EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
+  const auto shared = platform::kit::lastShared();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->file, std::filesystem::path());
+  EXPECT_EQ(shared->text, "https://example.org");
 }
 
 TEST(GameServicesTest, AKitNotYetInitialisedIsNotSignedInAndDropsScores) {

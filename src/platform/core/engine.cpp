@@ -17,6 +17,8 @@ Engine::Engine(EngineOptions options) : options_(options), world_(std::make_uniq
 }
 
 Engine::~Engine() {
+  // Workers still running find nobody to hand their results to.
+  mainLoop_->close();
   // The world goes first: components' onDestroy hooks may still talk to the systems, and reach
   // the world itself, so it is emptied before it goes.
   world_->destroyAll();
@@ -110,6 +112,7 @@ void Engine::runFrame(double realDeltaSeconds) {
   stepPhysics();
   world_->runUpdates();
   world_->scheduler().resumeDue();
+  mainLoop_->runPosted();
   world_->runLateUpdates();
   for (const auto& system : systems_) {
     system->render();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/frame_system.h"
+#include "platform/core/main_loop.h"
 #include "platform/core/services.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -41,6 +42,8 @@ class Engine {
   // Per-run state of the modules (see Services); gone at shutdown, after the world and systems.
   Services& services() { return services_; }
   const EngineOptions& options() const { return options_; }
+  // Where other threads post work for the main loop; closed when the engine ends.
+  const std::shared_ptr<MainLoopQueue>& mainLoop() const { return mainLoop_; }
 
   void registerScene(std::string name, SceneBuilder build);
   bool hasScene(const std::string& name) const { return scenes_.contains(name); }
@@ -83,6 +86,7 @@ class Engine {
   EngineOptions options_;
   TimeState time_;
   Services services_;
+  std::shared_ptr<MainLoopQueue> mainLoop_ = std::make_shared<MainLoopQueue>();
   std::unique_ptr<World> world_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
   std::map<std::string, SceneBuilder> scenes_;

@@ -27,4 +27,7 @@ void uploadGif(const std::string& gifPath, const GiphySettings& settings,
                std::function<void(const std::string& link)> onDone,
                std::function<void(const std::string& reason)> onFailed);
 
+// Whether an upload of the running engine is under way (started, its answer not yet delivered).
+bool isGiphyUploadRunning();
+
 }  // namespace platform::kit

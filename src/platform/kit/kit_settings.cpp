@@ -13,7 +13,7 @@
 namespace platform::kit {
 namespace {
 
-constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+constexpr std::uintmax_t kMaxSettingsBytes = std::uintmax_t{64} * 1024;
 
 template <class T>
 void readField(const Json& document, const char* key, T& field, const std::string& fileName) {

@@ -5,7 +5,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/kit/game_service.h"
-#include "platform/kit/share.h"
 
 namespace platform::kit {
 namespace {
@@ -26,12 +25,8 @@ TEST(DesktopServicesTest, AnswersNoToEverythingAndSaysWhyOncePerRun) {
       EXPECT_FALSE(isGameServiceInitialised());
       EXPECT_FALSE(isSignedIn());
       reportScore("best", 42);
-      EXPECT_FALSE(isSharingEnabled());
-      shareImage(Image(2, 2), "screenshot", "message");
-      shareUrl("https://example.org");
     }
     EXPECT_EQ(countOf(lines.text(), "not signed in"), 1u) << "run " << run;
-    EXPECT_EQ(countOf(lines.text(), "sharing is off"), 1u) << "run " << run;
   }
 }
 
