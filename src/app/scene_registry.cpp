@@ -12,9 +12,9 @@ namespace app {
 namespace {
 
 constexpr std::array kScenes = {
-    SceneEntry{scenes::kGameSceneName, scenes::buildGameScene, "one level of play"},
     SceneEntry{scenes::kFirstSceneName, scenes::buildFirstScene,
-               "the title screen: plays the last selected level"},
+               "the menu: the packs and the level grid"},
+    SceneEntry{scenes::kGameSceneName, scenes::buildGameScene, "one level of play"},
     SceneEntry{scenes::kSandboxSceneName, scenes::buildSandboxScene,
                "a playground of the engine: strokes fall among loose shapes"},
     SceneEntry{scenes::kUIGallerySceneName, scenes::buildUIGalleryScene,

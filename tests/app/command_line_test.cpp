@@ -40,7 +40,7 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
       {{"--capture", "x:file.png"}, "bad value 'x:file.png' for --capture"},
       {{"--capture", "5:"}, "bad value '5:' for --capture"},
       {{"--scene", "Nowhere"},
-       "no scene named 'Nowhere' (scenes: GameScene, FirstScene, Sandbox, UIGallery)"},
+       "no scene named 'Nowhere' (scenes: FirstScene, GameScene, Sandbox, UIGallery)"},
   };
   for (const Case& c : cases) {
     auto result = parseCommandLine(c.arguments);

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../app/run_game.h"
+#include "../menu/menu_fixture.h"
+#include "../platform/storage/temp_folder.h"
+#include "platform/core/json.h"
+#include "platform/core/run_report.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Inkworks::test {
+namespace {
+
+// Reference-screen points of the menu: the first pack card, the second level of a grid page,
+// and the middle of the grid.
+constexpr platform::Vector2 kFirstPack{540, 850};
+constexpr platform::Vector2 kSecondLevel{540, 1310};
+constexpr platform::Vector2 kGridMiddle{540, 1000};
+
+using MenuFlowTest = MenuFixture;
+
+// The finger on the real menu: a pack card opens the grid on its pack, a level button starts
+// that level in the play scene; a locked pack does nothing.
+TEST_F(MenuFlowTest, APackOpensItsGridAndALevelButtonStartsTheLevel) {
+  writeLevels(12);
+  openMenu();
+  ASSERT_TRUE(named("LevelPackScrollview").front()->activeSelf());
+  ASSERT_FALSE(named("LevelDetailScrollview").front()->activeSelf());
+
+  tap(kFirstPack.x, kFirstPack.y);
+  EXPECT_TRUE(LevelScroller::isLevelDetailActive);
+  EXPECT_TRUE(named("LevelDetailScrollview").front()->activeSelf());
+  EXPECT_FALSE(named("LevelPackScrollview").front()->activeSelf());
+  EXPECT_FALSE(named("Title").front()->activeSelf());
+
+  tap(kSecondLevel.x, kSecondLevel.y);
+  EXPECT_EQ(engine.activeSceneName(), "GameScene");
+  EXPECT_EQ(GameManager::LevelLoaded(), 2);
+  EXPECT_EQ(storage.saves().load(GameManager::LAST_SELECTED_LEVEL_KEY, 0), 2);
+  EXPECT_EQ(LevelScroller::levelSnapped, 1);
+}
+
+TEST_F(MenuFlowTest, LockedButtonsDoNothing) {
+  writeLevels(12);
+  openMenu();
+  named("LevelPack").at(1)->getComponent<LevelPackController>()->HandleLevelPackButton();
+  EXPECT_FALSE(LevelScroller::isLevelDetailActive);
+  EXPECT_EQ(LevelScroller::levelSnapped, 1);
+  levelButton(7).getComponent<LevelButtonController>()->HandleOnClick();
+  engine.runFrame();
+  EXPECT_EQ(engine.activeSceneName(), "FirstScene");
+}
+
+// Coming back from a level, the menu reopens on the grid, on the pack of the level played.
+TEST_F(MenuFlowTest, TheMenuReopensOnTheGridOfTheLastPack) {
+  writeLevels(18);
+  solve("1_2_3_4_5");
+  openMenu();
+  named("LevelPack").at(1)->getComponent<LevelPackController>()->HandleLevelPackButton();
+  EXPECT_EQ(LevelScroller::levelSnapped, 7);
+  levelButton(8).getComponent<LevelButtonController>()->HandleOnClick();
+  engine.runFrame();
+  ASSERT_EQ(engine.activeSceneName(), "GameScene");
+  openMenu();
+  EXPECT_TRUE(named("LevelDetailScrollview").front()->activeSelf());
+  const platform::Json menu = platform::RunReport::fields().at("menu");
+  EXPECT_EQ(menu["view"], "grid");
+  EXPECT_EQ(menu["page"], 2);
+  EXPECT_EQ(menu["buttons"][1],
+            (platform::Json{{"level", 8}, {"locked", false}, {"solved", false}}));
+}
+
+// The paging grid under a finger: a swipe to the left past half a page moves on by one pack and
+// settles there; a flick of the next drag moves on by one more even when short.
+TEST_F(MenuFlowTest, ASwipeMovesTheGridToTheNextPack) {
+  writeLevels(24);
+  LevelScroller::isLevelDetailActive = true;
+  openMenu();
+  const auto page = [&] {
+    engine.runFrames(30);
+    return platform::RunReport::fields().at("menu")["page"];
+  };
+  drag(kGridMiddle, {kGridMiddle.x - 700, kGridMiddle.y}, 10);
+  EXPECT_EQ(page(), 2);
+  drag(kGridMiddle, {kGridMiddle.x - 300, kGridMiddle.y}, 4);
+  EXPECT_EQ(page(), 3);
+}
+
+// A run of the program opens on the menu, and its summary says what the menu shows.
+TEST(MenuRunTest, TheGameOpensOnTheMenuAndReportsIt) {
+  platform::test::TempFolder data;
+  app::test::RunResult result =
+      app::test::runGame("--headless --frames 200 --data-dir " + data.path().string(), false);
+  ASSERT_EQ(result.status, 0) << result.output;
+  const platform::Json summary = platform::Json::parse(result.output);
+  EXPECT_EQ(summary["scene"], "FirstScene");
+  EXPECT_EQ(summary["menu"]["view"], "packs");
+  EXPECT_EQ(summary["menu"]["packs"][0], (platform::Json{{"label", "1-6"}, {"locked", false}}));
+  EXPECT_EQ(summary["menu"]["packs"][1]["locked"], true);
+}
+
+}  // namespace
+}  // namespace Inkworks::test
