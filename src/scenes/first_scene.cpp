@@ -60,10 +60,11 @@ constexpr float kGridTop = 330;
 constexpr float kPageHeight = 1160;
 
 // Pack cards: a carousel whose neighbours peek in at the sides.
-constexpr Vector2 kPackCell{620, 960};
+constexpr Vector2 kPackCell{620, 1120};
 constexpr float kPackSpacing = 60;
-constexpr Vector2 kPackPicture{380, 676};
-constexpr float kPackListTop = 560;
+constexpr Vector2 kPackPicture{468, 832};
+constexpr float kPackListTop = 500;
+constexpr float kPackPictureTop = 200;
 
 constexpr platform::Color kLockedTint{0.6f, 0.56f, 0.52f, 1};
 constexpr platform::Color kLockShade{0.24f, 0.16f, 0.11f, 0.45f};
@@ -121,6 +122,8 @@ void buildLevelButton(Entity& button) {
   clickable.onClick().bind(controller, &Inkworks::LevelButtonController::HandleOnClick);
 
   addThumbnail(button, topLeft(kLevelMargin, kLevelMargin, kLevelPicture), kLevelPicture, 24);
+  // Under the number, which stays readable on a locked level.
+  addLock(button, topLeft(kLevelMargin, kLevelMargin, kLevelPicture), 120);
   Entity& badge = picture(button, "Badge", RectDef::pinned({0.5f, 0}, {0, 8}, {108, 108}),
                           art::disc(108), art::kTangerine)
                       .entity();
@@ -128,7 +131,6 @@ void buildLevelButton(Entity& button) {
                   {.text = "0", .size = 50, .color = {1, 1, 1, 1}, .font = ui::Font::bold()})
       .setShadow({0, 0, 0, 0.2f}, {0, -3});
   picture(button, "imgSolved", topRight(4, 4, {88, 88}), art::checkMark(88));
-  addLock(button, topLeft(kLevelMargin, kLevelMargin, kLevelPicture), 120);
 }
 
 // One pack card: its range first (the label the pack button reads), the picture of its first
@@ -146,10 +148,11 @@ void buildPackButton(Entity& pack) {
                   {.text = "1-6", .size = 96, .font = ui::Font::bold()});
   ui::createLabel(pack, "Caption", RectDef::fromTop(0, 56, {560, 50}),
                   {.text = "LEVELS", .size = 38, .color = art::kSoftInk, .font = ui::Font::bold()});
-  Entity& holder = ui::createElement(pack, "MainImg",
-                                     RectDef::fromTop(0, 228 + kPackPicture.y / 2, kPackPicture));
+  const RectDef pictureArea =
+      RectDef::fromTop(0, kPackPictureTop + kPackPicture.y / 2, kPackPicture);
+  Entity& holder = ui::createElement(pack, "MainImg", pictureArea);
   addThumbnail(holder, RectDef::filling(), kPackPicture, 36);
-  addLock(pack, RectDef::fromTop(0, 228 + kPackPicture.y / 2, kPackPicture), 180);
+  addLock(pack, pictureArea, 180);
 }
 
 ui::GridLayout& addGrid(Entity& content, Vector2 cell, Vector2 spacing, ui::Padding padding) {
@@ -185,14 +188,14 @@ void addTopBar(Entity& canvas, LevelSelectionUIManager& menu, Inkworks::Qoz_Menu
 }
 
 void addTitle(Entity& canvas, LevelSelectionUIManager& menu) {
-  Entity& title = ui::createElement(canvas, "Title", topLeft(0, 220, {kScreenWidth, 320}));
-  picture(title, "Kucing", RectDef::fromTop(-330, 120, {190, 190}), art::catFace(190));
-  picture(title, "Tikus", RectDef::fromTop(330, 130, {160, 160}), art::mouseFace(160));
-  ui::createLabel(title, "Name", RectDef::fromTop(0, 110, {560, 140}),
-                  {.text = "Inkworks", .size = 124, .font = ui::Font::bold()})
+  Entity& title = ui::createElement(canvas, "Title", topLeft(0, 190, {kScreenWidth, 300}));
+  picture(title, "Kucing", RectDef::fromTop(-390, 100, {170, 170}), art::catFace(170));
+  picture(title, "Tikus", RectDef::fromTop(390, 110, {140, 140}), art::mouseFace(140));
+  ui::createLabel(title, "Name", RectDef::fromTop(0, 100, {560, 140}),
+                  {.text = "Inkworks", .size = 116, .font = ui::Font::bold()})
       .setShadow({0.35f, 0.22f, 0.12f, 0.18f}, {0, -6});
   ui::createLabel(
-      title, "Tagline", RectDef::fromTop(0, 240, {900, 60}),
+      title, "Tagline", RectDef::fromTop(0, 225, {900, 60}),
       {.text = "Pick a pack and bring them together", .size = 44, .color = art::kSoftInk});
   menu.title = title;
 }
@@ -200,7 +203,7 @@ void addTitle(Entity& canvas, LevelSelectionUIManager& menu) {
 void addViews(Entity& canvas, LevelSelectionUIManager& menu, Inkworks::LevelScroller& scroller,
               Inkworks::Qoz_MenuUI_Helper& sound) {
   ui::ScrollView& packs =
-      addPager(canvas, "LevelPackScrollview", topLeft(0, kPackListTop, {kScreenWidth, 1040}),
+      addPager(canvas, "LevelPackScrollview", topLeft(0, kPackListTop, {kScreenWidth, 1240}),
                kPackCell, kPackSpacing, {.left = (kScreenWidth - kPackCell.x) / 2, .top = 30});
   menu.levelPackScrollview = packs.entity();
   scroller.levelPackContent = packs.content()->entity();
