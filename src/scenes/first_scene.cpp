@@ -29,6 +29,7 @@
 #include "scenes/art/menu_art.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/ui_theme.h"
+#include "scenes/first_play_screens.h"
 #include "scenes/menu_report.h"
 #include "scenes/run_long_managers.h"
 
@@ -42,9 +43,10 @@ using ui::RectDef;
 
 namespace {
 
-// The menu's canvases: the screen, the menu panel over it, the splash over everything.
+// The menu's canvases: the screen, the menu panel over it, the splash over everything (the
+// first-play screens included).
 constexpr int kPanelOrder = 10;
-constexpr int kSplashOrder = 30;
+constexpr int kSplashOrder = 80;
 
 constexpr float kScreenWidth = 1080;
 constexpr float kInset = 36;
@@ -344,6 +346,7 @@ void buildFirstScene(platform::World& world) {
   addViews(canvas, menu, scroller, click);
   addTopBar(canvas, menu, click);
   addMenuPanel(world, menu, click);
+  AddFirstPlayScreens(world);
   addSplash(world, menu);
 }
 

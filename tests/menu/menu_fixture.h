@@ -26,12 +26,15 @@
 #include "platform/storage/storage.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "playscene/qoz_baut_first_play.h"
+#include "playscene/qoz_baut_tutor_play.h"
 #include "scenes/first_scene.h"
 
 namespace Inkworks::test {
 
 // The real menu scene over a level file, a solved list and end pictures of the test's own,
-// with a scripted finger. The run's statics start as at an app start, without the splash.
+// with a scripted finger. The run's statics start as at an app start, without the splash, and
+// the player has seen the first-play screen and the tutorial offer.
 class MenuFixture : public ::testing::Test {
  public:
   MenuFixture() {
@@ -47,6 +50,8 @@ class MenuFixture : public ::testing::Test {
     LevelScroller::levelSnapped = 1;
     LevelScroller::isLevelDetailActive = false;
     LevelSelectionUIManager::firstStart = false;
+    storage.saves().save(Qoz_BAUT_FirstPlay::FIRST_PLAY_KEY, false);
+    storage.saves().save(Qoz_BAUT_TutorPlay::DO_TUTOR_KEY, false);
   }
 
   // A level file of `count` records numbered 1 to count.
