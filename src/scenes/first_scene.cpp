@@ -47,6 +47,13 @@ namespace {
 // first-play screens included).
 constexpr int kPanelOrder = 10;
 constexpr int kSplashOrder = 80;
+// The splash's glow is drawn small and stretched: its soft edge hides it.
+constexpr int kGlowPixels = 160;
+// The faces are drawn once, at the first-play screen's sizes, and shown scaled: drawing them is
+// most of the cost of a run's first menu. The cards keep the panels' one radius for the same
+// reason: each radius draws its own shadow.
+constexpr int kCatPixels = 300;
+constexpr int kMousePixels = 220;
 
 constexpr float kScreenWidth = 1080;
 constexpr float kInset = 36;
@@ -115,7 +122,7 @@ void addLock(Entity& parent, const RectDef& rect, float badge) {
 
 // One level button: the number on its badge, the thumbnail, the solved mark and the lock.
 void buildLevelButton(Entity& button) {
-  ui::createPanel(button, "Card", RectDef::filling(), {.color = art::kCard, .radius = 34});
+  ui::createPanel(button, "Card", RectDef::filling(), {.color = art::kCard});
   Entity& card = button.transform().find("Card")->entity();
   auto& face = *card.transform().find("Face")->entity().getComponent<ui::Image>();
   auto& clickable = button.addComponent<ui::Button>();
@@ -138,7 +145,7 @@ void buildLevelButton(Entity& button) {
 // One pack card: its range first (the label the pack button reads), the picture of its first
 // level, and the lock.
 void buildPackButton(Entity& pack) {
-  ui::createPanel(pack, "Card", RectDef::filling(), {.color = art::kCard, .radius = 56});
+  ui::createPanel(pack, "Card", RectDef::filling(), {.color = art::kCard});
   Entity& card = pack.transform().find("Card")->entity();
   auto& face = *card.transform().find("Face")->entity().getComponent<ui::Image>();
   auto& clickable = pack.addComponent<ui::Button>();
@@ -191,8 +198,8 @@ void addTopBar(Entity& canvas, LevelSelectionUIManager& menu, Inkworks::Qoz_Menu
 
 void addTitle(Entity& canvas, LevelSelectionUIManager& menu) {
   Entity& title = ui::createElement(canvas, "Title", topLeft(0, 190, {kScreenWidth, 300}));
-  picture(title, "Kucing", RectDef::fromTop(-390, 100, {170, 170}), art::catFace(170));
-  picture(title, "Tikus", RectDef::fromTop(390, 110, {140, 140}), art::mouseFace(140));
+  picture(title, "Kucing", RectDef::fromTop(-390, 100, {170, 170}), art::catFace(kCatPixels));
+  picture(title, "Tikus", RectDef::fromTop(390, 110, {140, 140}), art::mouseFace(kMousePixels));
   ui::createLabel(title, "Name", RectDef::fromTop(0, 100, {560, 140}),
                   {.text = "Inkworks", .size = 116, .font = ui::Font::bold()})
       .setShadow({0.35f, 0.22f, 0.12f, 0.18f}, {0, -6});
@@ -292,12 +299,12 @@ void addSplash(platform::World& world, LevelSelectionUIManager& menu) {
   Entity& canvas = ui::createCanvas(world, "Splash", kSplashOrder);
   Entity& splash = ui::createElement(canvas, "SplashScreen", RectDef::filling());
   ui::createImage(splash, "Paper", RectDef::filling(), nullptr, art::kPaper);
-  picture(splash, "Glow", RectDef::pinned({0.5f, 0.5f}, {0, 160}, {760, 760}), art::disc(760),
-          art::kSand);
+  picture(splash, "Glow", RectDef::pinned({0.5f, 0.5f}, {0, 160}, {760, 760}),
+          art::disc(kGlowPixels), art::kSand);
   picture(splash, "Kucing", RectDef::pinned({0.5f, 0.5f}, {-150, 200}, {340, 340}),
-          art::catFace(340));
+          art::catFace(kCatPixels));
   picture(splash, "Tikus", RectDef::pinned({0.5f, 0.5f}, {170, 130}, {260, 260}),
-          art::mouseFace(260));
+          art::mouseFace(kMousePixels));
   ui::createLabel(splash, "Name", RectDef::pinned({0.5f, 0.5f}, {0, -300}, {900, 170}),
                   {.text = "Inkworks", .size = 150, .font = ui::Font::bold()})
       .setShadow({0.35f, 0.22f, 0.12f, 0.18f}, {0, -8});
