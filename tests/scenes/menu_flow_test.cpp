@@ -52,6 +52,28 @@ TEST_F(MenuFlowTest, LockedButtonsDoNothing) {
   EXPECT_EQ(engine.activeSceneName(), "FirstScene");
 }
 
+// A level or pack button places the grid on the pack's first level.
+TEST_F(MenuFlowTest, ButtonsRememberTheFirstLevelOfTheirPack) {
+  writeLevels(40);
+  std::string all = "1";
+  for (int level = 2; level <= 40; ++level) {
+    all += "_" + std::to_string(level);
+  }
+  solve(all);
+  openMenu();
+  levelButton(14).getComponent<LevelButtonController>()->HandleOnClick();
+  EXPECT_EQ(storage.saves().load(GameManager::LAST_SELECTED_LEVEL_KEY, 0), 14);
+  EXPECT_EQ(LevelScroller::levelSnapped, 13);
+  engine.runFrame();
+  openMenu();
+  platform::Entity& lastPack = *named("LevelPack").back();
+  ASSERT_EQ(label(lastPack), "37-40");
+  lastPack.getComponent<LevelPackController>()->HandleLevelPackButton();
+  EXPECT_EQ(LevelScroller::levelSnapped, 37);
+  engine.runFrame();
+  EXPECT_EQ(platform::RunReport::fields().at("menu")["page"], 7);
+}
+
 // Coming back from a level, the menu reopens on the grid, on the pack of the level played.
 TEST_F(MenuFlowTest, TheMenuReopensOnTheGridOfTheLastPack) {
   writeLevels(18);
