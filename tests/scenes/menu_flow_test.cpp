@@ -122,5 +122,36 @@ TEST(MenuRunTest, TheGameOpensOnTheMenuAndReportsIt) {
   EXPECT_EQ(summary["menu"]["packs"][1]["locked"], true);
 }
 
+// A new player with the mouse only: past the welcome and the tutorial offer, into pack 1, level 1
+// won, home to the grid with the level's own picture and solved mark, and a swipe to pack 2.
+TEST(MenuRunTest, ANewPlayerWinsTheFirstLevelAndComesBackToTheGrid) {
+  platform::test::TempFolder data;
+  const std::string script =
+      std::string(INKWORKS_SOURCE_DIR) + "/tests/scenes/flows/menu_new_player.txt";
+  const auto run = [&](int frames) {
+    std::filesystem::remove_all(data.path());
+    app::test::RunResult result =
+        app::test::runGame("--headless --frames " + std::to_string(frames) + " --input " + script +
+                               " --data-dir " + data.path().string(),
+                           false);
+    EXPECT_EQ(result.status, 0) << result.output;
+    return platform::Json::parse(result.output);
+  };
+  const platform::Json home = run(830);
+  EXPECT_EQ(home["scene"], "FirstScene");
+  EXPECT_EQ(home["win"], true);
+  EXPECT_EQ(home["menu"]["view"], "grid");
+  EXPECT_EQ(home["menu"]["page"], 1);
+  EXPECT_EQ(home["menu"]["buttons"][0],
+            (platform::Json{{"level", 1}, {"locked", false}, {"solved", true}}));
+  EXPECT_EQ(home["menu"]["buttons"][1]["locked"], false);
+  EXPECT_TRUE(std::filesystem::is_regular_file(data.path() / "1.png"));
+
+  const platform::Json swiped = run(900);
+  EXPECT_EQ(swiped["menu"]["page"], 2);
+  EXPECT_EQ(swiped["menu"]["buttons"][0],
+            (platform::Json{{"level", 7}, {"locked", true}, {"solved", false}}));
+}
+
 }  // namespace
 }  // namespace Inkworks::test
