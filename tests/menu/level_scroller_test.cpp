@@ -153,6 +153,49 @@ TEST_F(LevelScrollerTest, OpensTheGridOnThePackOfLevelSnapped) {
       -2 * step);
 }
 
+// A thumbnail fills the height its image had, in its own proportions; a large picture is kept
+// scaled down to that height, a small one is scaled up as it is drawn.
+TEST_F(LevelScrollerTest, ThumbnailsFillTheHeightOfTheirImage) {
+  writeLevels(6);
+  solve("1_2");
+  endPicture(1, {0, 1, 0, 1});
+  ASSERT_TRUE(platform::savePng(platform::Image(540, 960, {0, 0, 1, 1}), data / "2.png"));
+  openMenu();
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    platform::ui::Image& image = thumbnail(levelButton(level), "Mask/Image");
+    const platform::ui::RectTransform& rect = *image.rectTransform();
+    const float height = levelButton(level)
+                             .transform()
+                             .find("Mask")
+                             ->entity()
+                             .getComponent<platform::ui::RectTransform>()
+                             ->size()
+                             .y;
+    EXPECT_FLOAT_EQ(rect.size().y * rect.localScale().y, height);
+    EXPECT_NEAR(rect.size().x / rect.size().y, 9.0f / 16.0f, 0.01f);
+    EXPECT_LE(image.sprite()->height(), static_cast<int>(height));
+  }
+}
+
+// Pictures are decoded once a run: a later visit shows the very same ones, until the player's
+// picture of a level is written anew.
+TEST_F(LevelScrollerTest, KeepsThePicturesUntilAFileChanges) {
+  writeLevels(6);
+  solve("1_2");
+  endPicture(1, {0, 1, 0, 1});
+  endPicture(2, {0, 1, 0, 1});
+  openMenu();
+  const auto first = thumbnail(levelButton(1), "Mask/Image").sprite();
+  const auto second = thumbnail(levelButton(2), "Mask/Image").sprite();
+  ASSERT_TRUE(platform::savePng(platform::Image(18, 32, {1, 0, 1, 1}), data / "2.png"));
+  openMenu();
+  EXPECT_EQ(thumbnail(levelButton(1), "Mask/Image").sprite(), first);
+  const auto redrawn = thumbnail(levelButton(2), "Mask/Image").sprite();
+  EXPECT_NE(redrawn, second);
+  EXPECT_EQ(redrawn->image().pixel(0, 0), (platform::Color{1, 0, 1, 1}));
+}
+
 // An end picture that cannot be decoded is as good as missing: the stock picture, no solved
 // mark, and one line saying which file it was.
 TEST_F(LevelScrollerTest, ACorruptEndPictureFallsBackToTheStockPicture) {
