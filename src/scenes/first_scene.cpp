@@ -115,7 +115,7 @@ void addLock(Entity& parent, const RectDef& rect, float badge) {
   picture(lock, "Shade", RectDef::filling(), nullptr, kLockShade)
       .setSlices(ui::shapes::rounded(26));
   picture(lock, "Badge", RectDef::pinned({0.5f, 0.5f}, {}, {badge, badge}),
-          art::disc(static_cast<int>(badge)), art::kCard);
+          ui::shapes::disc(static_cast<int>(badge)), art::kCard);
   picture(lock, "Padlock", RectDef::pinned({0.5f, 0.5f}, {0, 4}, {badge * 0.62f, badge * 0.62f}),
           art::padlock(static_cast<int>(badge * 0.62f)), art::kSoftInk);
 }
@@ -134,7 +134,7 @@ void buildLevelButton(Entity& button) {
   // Under the number, which stays readable on a locked level.
   addLock(button, topLeft(kLevelMargin, kLevelMargin, kLevelPicture), 120);
   Entity& badge = picture(button, "Badge", RectDef::pinned({0.5f, 0}, {0, 8}, {108, 108}),
-                          art::disc(108), art::kTangerine)
+                          ui::shapes::disc(108), art::kTangerine)
                       .entity();
   ui::createLabel(badge, "Number", RectDef::filling(),
                   {.text = "0", .size = 50, .color = {1, 1, 1, 1}, .font = ui::Font::bold()})
@@ -300,7 +300,7 @@ void addSplash(platform::World& world, LevelSelectionUIManager& menu) {
   Entity& splash = ui::createElement(canvas, "SplashScreen", RectDef::filling());
   ui::createImage(splash, "Paper", RectDef::filling(), nullptr, art::kPaper);
   picture(splash, "Glow", RectDef::pinned({0.5f, 0.5f}, {0, 160}, {760, 760}),
-          art::disc(kGlowPixels), art::kSand);
+          ui::shapes::disc(kGlowPixels), art::kSand);
   picture(splash, "Kucing", RectDef::pinned({0.5f, 0.5f}, {-150, 200}, {340, 340}),
           art::catFace(kCatPixels));
   picture(splash, "Tikus", RectDef::pinned({0.5f, 0.5f}, {170, 130}, {260, 260}),

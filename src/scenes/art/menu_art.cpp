@@ -80,14 +80,6 @@ std::shared_ptr<const Sprite> checkMark(int size) {
   });
 }
 
-std::shared_ptr<const Sprite> disc(int size) {
-  return cachedPicture<Sprite>("disc", size, 0, [size] {
-    Canvas canvas(size, size);
-    canvas.fillCircle({f(size) / 2, f(size) / 2}, f(size) / 2, kWhite);
-    return Sprite::fromImage(canvas.image());
-  });
-}
-
 std::shared_ptr<const Sprite> backArrow(int size) {
   return cachedPicture<Sprite>("backArrow", size, 0, [size] {
     Canvas canvas(size, size);

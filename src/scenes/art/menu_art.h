@@ -12,8 +12,6 @@ namespace scenes::art {
 std::shared_ptr<const platform::Sprite> speaker(int size, bool on);
 std::shared_ptr<const platform::Sprite> musicNote(int size, bool on);
 std::shared_ptr<const platform::Sprite> checkMark(int size);
-// A plain white disc filling the square: badges and glows.
-std::shared_ptr<const platform::Sprite> disc(int size);
 std::shared_ptr<const platform::Sprite> backArrow(int size);
 // A thumbnail for a level that has no picture: a sheet of ruled paper with a pencilled line.
 std::shared_ptr<const platform::Sprite> blankThumbnail(int width, int height);
