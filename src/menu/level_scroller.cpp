@@ -327,7 +327,7 @@ void LevelScroller::PutStockPicture(ui::Image& image, int level) const {
                              ").");
     }
   }
-  fitThumbnail(image, picture ? std::move(picture) : missingPicture);
+  fitThumbnail(image, picture ? picture : missingPicture);
 }
 
 void LevelScroller::ScrollToSelectedPack() {
