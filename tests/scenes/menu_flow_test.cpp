@@ -7,6 +7,7 @@
 #include "../platform/storage/temp_folder.h"
 #include "platform/core/json.h"
 #include "platform/core/run_report.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Inkworks::test {
@@ -107,6 +108,18 @@ TEST_F(MenuFlowTest, ASwipeMovesTheGridToTheNextPack) {
   EXPECT_EQ(page(), 2);
   drag(kGridMiddle, {kGridMiddle.x - 300, kGridMiddle.y}, 4);
   EXPECT_EQ(page(), 3);
+}
+
+// The pack cards page the same way, one card a step.
+TEST_F(MenuFlowTest, ASwipeMovesThePackListToTheNextCard) {
+  writeLevels(24);
+  openMenu();
+  auto* packs = scroller().levelPackContent->getComponent<platform::ui::RectTransform>();
+  auto* grid = scroller().levelPackContent->getComponent<platform::ui::GridLayout>();
+  drag(kFirstPack, {kFirstPack.x - 500, kFirstPack.y}, 10);
+  engine.runFrames(30);
+  EXPECT_FLOAT_EQ(packs->localPosition().x, -(grid->cellSize().x + grid->spacing().x));
+  EXPECT_FALSE(LevelScroller::isLevelDetailActive) << "a drag over a card does not open it";
 }
 
 // A run of the program opens on the menu, and its summary says what the menu shows.
