@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "menu_fixture.h"
 #include "platform/audio/audio_device.h"
@@ -50,6 +52,25 @@ TEST_F(MenuScreenTest, TheSplashShowsOncePerRunAndThenStartsTheMusic) {
   EXPECT_FALSE(menu().splashScreen->activeSelf());
   runSeconds(4);
   EXPECT_EQ(sound().MusicState(), PlayingState::Stopped);
+}
+
+TEST_F(MenuScreenTest, TheSplashLeavesASongThatPlaysAlone) {
+  writeLevels(6);
+  LevelSelectionUIManager::firstStart = true;
+  openMenu();
+  sound().PlayMusic(sound().backgroundSongs.front());
+  const auto serials = [&] {
+    std::vector<std::uint64_t> found;
+    for (platform::Voice voice : sound().bgmSource->voices()) {
+      found.push_back(voice.serial);
+    }
+    return found;
+  };
+  const std::vector<std::uint64_t> playing = serials();
+  ASSERT_FALSE(playing.empty());
+  runSeconds(3.2f);
+  EXPECT_FALSE(menu().splashScreen->activeSelf());
+  EXPECT_EQ(serials(), playing) << "the song was started again";
 }
 
 TEST_F(MenuScreenTest, TheSplashLeavesSwitchedOffMusicAlone) {
