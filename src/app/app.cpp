@@ -19,6 +19,8 @@
 #include "platform/core/run_report.h"
 #include "platform/input/scripted_pointer.h"
 #include "platform/input/window_input.h"
+#include "platform/kit/ads.h"
+#include "platform/kit/kit_settings.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
@@ -26,6 +28,8 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
+#include "scenes/level_editor_scene.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace app {
 namespace {
@@ -89,6 +93,9 @@ std::unique_ptr<platform::InputSource> makeInput(const CommandLine& options, std
 // The play scene opens on the level asked for; without one, on the last level chosen, and on
 // the first level when nothing was chosen yet.
 void selectLevel(const CommandLine& options) {
+  if (options.load) {
+    scenes::SetLevelEditorStartLevel(*options.load);
+  }
   if (options.scene != scenes::kGameSceneName) {
     return;
   }
@@ -96,6 +103,16 @@ void selectLevel(const CommandLine& options) {
     Inkworks::GameManager::SetLevelLoaded(*options.level);
   } else if (Inkworks::GameManager::LevelLoaded() == 0) {
     Inkworks::GameManager::SetLevelLoaded(1);
+  }
+}
+
+// A player at the window sees our house ads unless the settings turn them off. A headless run
+// has none unless INKWORKS_ADS asks, so that what it does and reports stays the same.
+void chooseAds(const CommandLine& options) {
+  if (!options.headless) {
+    using platform::kit::AdSource;
+    platform::kit::setAdSource(platform::kit::adSourceOfTheEnvironment(
+        platform::kit::kitSettings().adsOn ? AdSource::HouseAds : AdSource::None));
   }
 }
 
@@ -179,8 +196,13 @@ int run(const CommandLine& options) {
                                                : platform::AudioDevice::Output::Speakers);
 
   platform::Engine engine({.fixedFrameTime = options.headless});
+  // The tutorial is for a player at the window: a scripted finger was written for the level
+  // alone, and a headless run's pictures show the level itself.
+  engine.services().get<scenes::TutorialOverlayRun>().included =
+      options.tutorial || !(options.headless || options.autoplay || options.input);
   // The choice is the engine's to keep for the run.
   selectLevel(options);
+  chooseAds(options);
   platform::Renderer& renderer =
       platform::addStandardSystems(engine,
                                    {.input = std::move(input), .display = std::move(display)})

@@ -28,10 +28,15 @@ struct CommandLine {
   std::vector<Capture> captures;
   // Opens the play scene on this level.
   std::optional<int> level;
+  // Opens the level editor on this level of the level file.
+  std::optional<int> load;
   // Plays the level's stored solution as the finger.
   bool autoplay = false;
   // Buys the level's hint as it starts (a stand-in for the hint button, and a tool for pictures).
   bool buyHint = false;
+  // Keeps the in-game tutorial in headless runs and for a scripted finger, which otherwise
+  // play without it.
+  bool tutorial = false;
   bool help = false;
 };
 

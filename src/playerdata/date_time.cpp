@@ -83,7 +83,8 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
     return std::nullopt;
   }
   const std::int64_t days = sys_days{date}.time_since_epoch().count();
-  const std::int64_t seconds = days * 86'400 + hour * 3'600 + minute * 60 + second;
+  const std::int64_t seconds =
+      days * 86'400 + std::int64_t{hour} * 3'600 + std::int64_t{minute} * 60 + second;
   return DateTime{kUnixEpochTicks + seconds * kTicksPerSecond, kind};
 }
 

@@ -5,11 +5,13 @@
 
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/factory/controls.h"
 #include "platform/ui/factory/elements.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/stock_clips.h"
 #include "platform/ui/style/theme.h"
 #include "playscene/qoz_baut_first_play.h"
 #include "playscene/qoz_baut_tutor_play.h"
@@ -27,6 +29,19 @@ namespace {
 
 // Over every other canvas of the menu and of the play scene.
 constexpr int kFirstPlaySortOrder = 60;
+
+// Pops its card in each time the screen shows.
+class PopInOnShow final : public platform::Component {
+ public:
+  platform::Ref<ui::Animator> card;
+
+ private:
+  void onEnable() override {
+    if (card) {
+      card->play(ui::clips::popIn()->name());
+    }
+  }
+};
 
 ui::Image& picture(Entity& parent, std::string name, const RectDef& rect,
                    std::shared_ptr<const platform::Sprite> sprite) {
@@ -46,9 +61,18 @@ Entity& modalLayer(Entity& canvas, std::string name, platform::Color backdrop) {
   return layer;
 }
 
+// The layer's card, which pops in whenever the layer shows.
+Entity& popUpCard(Entity& layer, const RectDef& rect) {
+  Entity& card = ui::createPanel(layer, "Card", rect);
+  auto& animator = card.addComponent<ui::Animator>();
+  animator.addState(ui::clips::popIn());
+  layer.addComponent<PopInOnShow>().card = animator;
+  return card;
+}
+
 Qoz_BAUT_TutorPlay& addOffer(Entity& canvas) {
   Entity& layer = modalLayer(canvas, "TutorPlay", art::kScrim);
-  Entity& card = ui::createPanel(layer, "Card", RectDef::pinned({0.5f, 0.5f}, {0, 0}, {900, 1080}));
+  Entity& card = popUpCard(layer, RectDef::pinned({0.5f, 0.5f}, {0, 0}, {900, 1080}));
   auto& offer = layer.addComponent<Qoz_BAUT_TutorPlay>();
 
   Entity& badge = ui::createPanel(card, "Badge", RectDef::fromTop(0, 150, {200, 200}),
@@ -78,7 +102,7 @@ void addFirstPlay(Entity& canvas, Qoz_BAUT_TutorPlay& offer) {
   Entity& layer = modalLayer(canvas, "FirstPlay", art::kPaper);
   auto& firstPlay = layer.addComponent<Qoz_BAUT_FirstPlay>();
   firstPlay.TutorPlay = offer;
-  Entity& card = ui::createPanel(layer, "Card", RectDef::pinned({0.5f, 0.5f}, {0, 0}, {920, 1400}));
+  Entity& card = popUpCard(layer, RectDef::pinned({0.5f, 0.5f}, {0, 0}, {920, 1400}));
 
   ui::createButton(card, "Close", RectDef::pinned({1, 1}, {-36, -36}, {120, 120}),
                    {.color = art::kSand, .icon = art::closeCross(56), .iconColor = art::kInk})
@@ -111,12 +135,13 @@ void addFirstPlay(Entity& canvas, Qoz_BAUT_TutorPlay& offer) {
 
 }  // namespace
 
-void AddFirstPlayScreens(platform::World& world) {
+Entity& AddFirstPlayScreens(platform::World& world) {
   ui::setTheme(art::kUiTheme);
   Entity& canvas = ui::createCanvas(world, "FirstPlayUI", kFirstPlaySortOrder);
   // The offer first, so that the first-play screen lies over it.
   Qoz_BAUT_TutorPlay& offer = addOffer(canvas);
   addFirstPlay(canvas, offer);
+  return offer.entity();
 }
 
 Entity& AddTutorialOffer(platform::World& world) {

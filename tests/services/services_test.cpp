@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "services/ad_displayer.h"
 #include "services/app_info.h"
 #include "services/game_services.h"
-#include "services/outward_links.h"
 #include "services/premium_features_manager.h"
 #include "services/screenshot_sharer.h"
 #include "services/share_ui_controller.h"
@@ -132,30 +129,13 @@ TEST_F(RunLongServicesTest, ALinkGoesToTheKit) {
   EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
 }
 
-TEST(GameServicesTest, TheDesktopIsNeverSignedInAndReportsNoScore) {
+TEST(GameServicesTest, AKitNotYetInitialisedIsNotSignedInAndDropsScores) {
   platform::Engine engine;
   platform::log::Capture lines;
   EXPECT_FALSE(game_services::IsInitialised());
   EXPECT_FALSE(game_services::IsSignedIn());
   game_services::ReportScore("best", 120);
   EXPECT_TRUE(lines.contains("not signed in"));
-}
-
-TEST(OutwardLinksTest, EachLinkSaysInOneLineWhereItWouldLead) {
-  const struct {
-    std::function<void()> open;
-    const char* says;
-  } links[] = {{outward_links::OpenInstagram, "Instagram"},
-               {outward_links::RateMyApps, "rating"},
-               {outward_links::OpenOurWebsite, "web page"},
-               {outward_links::MoreGames, "more-games"},
-               {outward_links::HowToPlay, "tutorial"}};
-  for (const auto& link : links) {
-    platform::log::Capture lines;
-    link.open();
-    EXPECT_TRUE(lines.contains(link.says)) << lines.text();
-    EXPECT_EQ(std::count(lines.text().begin(), lines.text().end(), '\n'), 1) << lines.text();
-  }
 }
 
 }  // namespace

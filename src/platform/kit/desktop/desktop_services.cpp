@@ -1,36 +1,15 @@
-#include <cstdlib>
-#include <optional>
 #include <string_view>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/kit/ads.h"
-#include "platform/kit/game_service.h"
 #include "platform/kit/share.h"
 
-// The desktop has no ad network, no game service and no share sheet: each answers no, and
-// says why once per run rather than once per frame of asking.
+// The desktop has no share sheet: it answers no, and says why once per run rather than once per
+// frame of asking.
 namespace platform::kit {
 namespace {
 
-std::optional<RewardedAdResult> standInAdOfTheEnvironment() {
-  const char* ads = std::getenv("INKWORKS_ADS");
-  const std::string_view mode = ads != nullptr ? ads : "";
-  if (mode == "ready") {
-    return RewardedAdResult::WatchedToTheEnd;
-  }
-  if (mode == "skip") {
-    return RewardedAdResult::Skipped;
-  }
-  return std::nullopt;
-}
-
 struct DesktopServices {
-  std::optional<RewardedAdResult> standInAd = standInAdOfTheEnvironment();
-  bool standInInterstitial = false;
-  bool toldNoAd = false;
-  bool toldNoInterstitial = false;
-  bool toldNotSignedIn = false;
   bool toldNoSharing = false;
 };
 
@@ -50,56 +29,6 @@ void tellOnce(bool& told, std::string_view line) {
 }
 
 }  // namespace
-
-bool isRewardedAdReady() {
-  DesktopServices& services = state();
-  if (!services.standInAd) {
-    tellOnce(services.toldNoAd, "ads: no rewarded ad ready on the desktop");
-  }
-  return services.standInAd.has_value();
-}
-
-void showRewardedAd(const std::function<void(RewardedAdResult)>& onDone) {
-  const RewardedAdResult result =
-      isRewardedAdReady() ? *state().standInAd : RewardedAdResult::Skipped;
-  if (onDone) {
-    onDone(result);
-  }
-}
-
-void setStandInRewardedAds(std::optional<RewardedAdResult> ending) {
-  state().standInAd = ending;
-}
-
-bool isInterstitialAdReady() {
-  DesktopServices& services = state();
-  if (!services.standInInterstitial) {
-    tellOnce(services.toldNoInterstitial, "ads: no interstitial ad ready on the desktop");
-  }
-  return services.standInInterstitial;
-}
-
-void showInterstitialAd() {
-  if (isInterstitialAdReady()) {
-    log::info("ads: stand-in interstitial shown");
-  }
-}
-
-void setStandInInterstitialAds(bool ready) {
-  state().standInInterstitial = ready;
-}
-
-bool isGameServiceInitialised() {
-  return false;
-}
-
-bool isSignedIn() {
-  return false;
-}
-
-void reportScore(std::string_view /*leaderboard*/, std::int64_t /*value*/) {
-  tellOnce(state().toldNotSignedIn, "game service: not signed in, scores are not reported");
-}
 
 bool isSharingEnabled() {
   return false;
