@@ -176,7 +176,7 @@ std::string usage() {
   std::string text =
       "Usage: inkworks [options]\n"
       "  --scene NAME       scene to open first (default " +
-      std::string(scenes::kGameSceneName) +
+      std::string(scenes::kFirstSceneName) +
       ", see below)\n"
       "  --level N          play level N (opens " +
       std::string(scenes::kGameSceneName) +

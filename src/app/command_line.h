@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/first_scene.h"
 #include "scenes/game_scene.h"
 
 namespace app {
@@ -18,7 +19,7 @@ struct Capture {
 enum class ShareFormat { Png, Gif };
 
 struct CommandLine {
-  std::string scene{scenes::kGameSceneName};
+  std::string scene{scenes::kFirstSceneName};
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> resources;
   bool headless = false;

@@ -13,9 +13,9 @@ namespace app {
 namespace {
 
 constexpr std::array kScenes = {
-    SceneEntry{scenes::kGameSceneName, scenes::buildGameScene, "one level of play"},
     SceneEntry{scenes::kFirstSceneName, scenes::buildFirstScene,
-               "the title screen: plays the last selected level"},
+               "the menu: the packs and the level grid"},
+    SceneEntry{scenes::kGameSceneName, scenes::buildGameScene, "one level of play"},
     SceneEntry{scenes::kLevelEditorSceneName, scenes::buildLevelEditorScene,
                "the level editor: build, play-test and save levels"},
     SceneEntry{scenes::kSandboxSceneName, scenes::buildSandboxScene,

@@ -45,7 +45,8 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
       {{"--load", "3", "--level", "2"}, "--load opens the editor and --level the play scene"},
       {{"--share", "jpeg"}, "bad value 'jpeg' for --share"},
       {{"--scene", "Nowhere"},
-       "no scene named 'Nowhere' (scenes: GameScene, FirstScene, LevelEditor, Sandbox, UIGallery)"},
+       "no scene named 'Nowhere' (scenes: FirstScene, GameScene, LevelEditor, Sandbox, "
+       "UIGallery)"},
   };
   for (const Case& c : cases) {
     auto result = parseCommandLine(c.arguments);

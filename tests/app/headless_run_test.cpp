@@ -139,14 +139,14 @@ TEST_F(HeadlessRunTest, OptionsThatCannotBeHonouredAreRefusedClearly) {
   }
 }
 
-// The level is checked before anything is chosen: the next plain run still opens level 1.
+// The level is checked before anything is chosen: the next plain play run still opens level 1.
 TEST_F(HeadlessRunTest, ALevelTheFileLacksIsRefusedBeforeAnythingIsSaved) {
   for (const char* options : {"--level 99", "--level 99 --autoplay"}) {
     RunResult refused = runGame("--headless " + std::string(options) + " " + dataDir());
     EXPECT_EQ(refused.status, 2) << options << "\n" << refused.output;
     EXPECT_NE(refused.output.find("no record of level 99"), std::string::npos) << refused.output;
   }
-  RunResult plain = runGame("--headless --frames 1 " + dataDir(), false);
+  RunResult plain = runGame("--headless --scene GameScene --frames 1 " + dataDir(), false);
   ASSERT_EQ(plain.status, 0) << plain.output;
   EXPECT_EQ(platform::Json::parse(plain.output)["level"], 1);
 }
@@ -167,8 +167,9 @@ TEST_F(HeadlessRunTest, SigtermAndSigintEndTheRunWithItsSummary) {
       dup2(out[1], STDOUT_FILENO);
       close(out[0]);
       close(out[1]);
-      execl(INKWORKS_APP_PATH, INKWORKS_APP_PATH, "--headless", "--frames", "100000000",
-            "--capture", capture.c_str(), "--data-dir", folder_.path().c_str(), nullptr);
+      execl(INKWORKS_APP_PATH, INKWORKS_APP_PATH, "--headless", "--scene", "GameScene", "--frames",
+            "100000000", "--capture", capture.c_str(), "--data-dir", folder_.path().c_str(),
+            nullptr);
       _exit(127);
     }
     close(out[1]);
