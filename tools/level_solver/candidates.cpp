@@ -142,9 +142,58 @@ float Rng::normal() {
   return sum * 0.8660254f;
 }
 
+std::vector<Vector2> SupportPoints(const Inkworks::LevelData& level) {
+  // The templates' sizes at scale 1, as the play scene builds them.
+  struct Solid {
+    const char* id;
+    Vector2 size;
+  };
+  constexpr Solid kSolids[] = {
+      {"Platform", {2.0f, 0.3f}}, {"PlatformShort", {1.0f, 0.3f}}, {"PlatformLong", {4.0f, 0.3f}},
+      {"Wall", {0.3f, 2.0f}},     {"Block", {1.0f, 1.0f}},         {"Ramp", {1.5f, 1.0f}},
+      {"Conveyor", {2.0f, 0.3f}}, {"ConveyorLong", {3.4f, 0.3f}},
+  };
+  // A stroke this far above a top clears it (half the line's width and a little).
+  constexpr float kClearance = 0.12f;
+  std::vector<Vector2> points;
+  for (const Inkworks::ObstacleData& obstacle : level.listObstacleData) {
+    for (const Solid& solid : kSolids) {
+      if (obstacle.id != solid.id) {
+        continue;
+      }
+      float halfWidth = std::abs(solid.size.x * obstacle.scale.x) / 2;
+      float halfHeight = std::abs(solid.size.y * obstacle.scale.y) / 2;
+      // The angle about z of the record's rotation.
+      const auto& q = obstacle.rotation;
+      float angle = 2 * std::atan2(q.z, q.w);
+      float c = std::cos(angle);
+      float s = std::sin(angle);
+      for (float along : {-1.0f, 0.0f, 1.0f}) {
+        Vector2 local{along * halfWidth, halfHeight + kClearance};
+        points.push_back({obstacle.position.x + local.x * c - local.y * s,
+                          obstacle.position.y + local.x * s + local.y * c});
+      }
+    }
+  }
+  return points;
+}
+
 Sketch RandomSketch(Rng& rng, const DrawingArea& area) {
   int startFrame = rng.integer(5, 40);
   float pick = rng.uniform(0, 1);
+  if (area.supports.size() >= 2 && rng.uniform(0, 1) < 0.4f) {
+    auto last = static_cast<int>(area.supports.size()) - 1;
+    Vector2 from = area.supports[static_cast<size_t>(rng.integer(0, last))];
+    Vector2 to = area.supports[static_cast<size_t>(rng.integer(0, last))];
+    from = clampTo({from.x + rng.normal() * 0.1f, from.y + rng.uniform(0, 0.1f)}, area);
+    to = clampTo({to.x + rng.normal() * 0.1f, to.y + rng.uniform(0, 0.1f)}, area);
+    if (pick < 0.5f) {
+      return {{{Kind::Line, startFrame, {from, to}}}};
+    }
+    // A level lead over the first top before the line turns towards the other.
+    float lead = rng.uniform(0.2f, 0.8f) * (to.x > from.x ? 1.0f : -1.0f);
+    return {{{Kind::Polyline, startFrame, {from, clampTo({from.x + lead, from.y}, area), to}}}};
+  }
   if (pick < 0.15f) {
     return {{randomStroke(rng, area, Kind::Tap, startFrame)}};
   }

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "level/level_data.h"
 #include "level/level_solution.h"
 #include "platform/core/math.h"
 
@@ -50,15 +51,23 @@ struct Sketch {
   bool operator==(const Sketch&) const = default;
 };
 
-// Where strokes may go: the view of the play scene below its top bar.
+// Where strokes may go: the view of the play scene below its top bar and its buttons.
 struct DrawingArea {
   float left = -2.75f;
   float right = 2.75f;
   float bottom = -4.9f;
-  float top = 3.9f;
+  float top = 3.2f;
+  // Points just above the level's solid tops. A drawn line falls, so the strokes that stay put
+  // rest on solids: some sketches run from one of these to another.
+  std::vector<platform::Vector2> supports;
 };
 
-// A random sketch: a tap, a line, a curve, a polyline or two strokes, anywhere in the area.
+// The points above the tops of a level's solids (ledges, walls, blocks, ramps, belts), where a
+// stroke resting on them may start or end.
+std::vector<platform::Vector2> SupportPoints(const Inkworks::LevelData& level);
+
+// A random sketch: a tap, a line, a curve, a polyline or two strokes, anywhere in the area, or a
+// line or a bent line from one support point to another.
 Sketch RandomSketch(Rng& rng, const DrawingArea& area);
 // `parent` with its control points moved by about `spread` world units, kept in the area, and
 // now and then its timing changed.

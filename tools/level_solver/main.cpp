@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
   bool allSolved = true;
   double seconds = 0;
   for (const Inkworks::LevelData& level : chosen) {
-    SearchResult result = level_solver::Search(pool, level.levelNumber, options->search);
+    SearchOptions search = options->search;
+    search.area.supports = level_solver::SupportPoints(level);
+    SearchResult result = level_solver::Search(pool, level.levelNumber, search);
     report(level.levelNumber, result, capacity);
     seconds += result.seconds;
     allSolved = allSolved && result.solved;

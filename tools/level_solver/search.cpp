@@ -8,10 +8,14 @@ namespace level_solver {
 
 namespace {
 
-// The spread of the first refining round, in world units, and how it narrows each round.
+// The spread of the first refining round, in world units. It narrows after a round that came
+// nearer and widens again after one that did not; each parent's children try half, once and
+// twice the spread, so the search both polishes and jumps.
 constexpr float kFirstSpread = 0.5f;
 constexpr float kNarrowing = 0.8f;
+constexpr float kWidening = 1.5f;
 constexpr float kNarrowest = 0.03f;
+constexpr float kSpreadSteps[] = {0.5f, 1.0f, 2.0f};
 // Streams of the generator: round 0 is the samples, round r the children of round r.
 constexpr std::uint64_t kStreamsPerRound = 1'000'000;
 
@@ -46,7 +50,7 @@ std::vector<Outcome> LocalEvaluator::evaluate(
 SearchResult Search(Evaluator& evaluator, int level, const SearchOptions& options) {
   auto started = std::chrono::steady_clock::now();
   std::int64_t framesBefore = evaluator.framesSimulated();
-  const DrawingArea area;
+  const DrawingArea& area = options.area;
   std::vector<Played> played;
 
   auto play = [&](std::vector<Sketch> sketches) {
@@ -99,11 +103,17 @@ SearchResult Search(Evaluator& evaluator, int level, const SearchOptions& option
       for (int c = 0; c < options.childrenPerParent && static_cast<int>(children.size()) < room;
            ++c) {
         Rng rng(options.seed, round * kStreamsPerRound + p * 1000 + static_cast<size_t>(c));
-        children.push_back(Mutate(played[parents[p]].sketch, rng, spread, area));
+        float step = kSpreadSteps[static_cast<size_t>(c) % std::size(kSpreadSteps)];
+        children.push_back(Mutate(played[parents[p]].sketch, rng, spread * step, area));
       }
     }
+    const Played bestBefore = played[order.front()];
+    const size_t firstChild = played.size();
     play(std::move(children));
-    spread = std::max(kNarrowest, spread * kNarrowing);
+    bool nearer = std::any_of(played.begin() + static_cast<std::ptrdiff_t>(firstChild),
+                              played.end(), [&](const Played& p) { return better(p, bestBefore); });
+    spread = nearer ? std::max(kNarrowest, spread * kNarrowing)
+                    : std::min(kFirstSpread, spread * kWidening);
     bool won = std::ranges::any_of(played, [](const Played& p) { return p.outcome.win; });
     roundsSinceWin = won ? roundsSinceWin + 1 : -1;
   }

@@ -35,6 +35,7 @@ class LocalEvaluator final : public Evaluator {
 
 struct SearchOptions {
   std::uint64_t seed = 1;
+  DrawingArea area;
   // Random sketches played first; the share of them that win is the level's difficulty.
   int samples = 300;
   // At most this many candidates in all, samples included.
