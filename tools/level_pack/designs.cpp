@@ -191,11 +191,38 @@ Design PowerLine() {
       {stroke(10, {{-0.69f, -0.33f}, {0.63f, -0.5f}})});
 }
 
+// 13. An upper belt carries the mouse left and drops it on a lower belt running right, which
+// throws it over a pool. The cat waits in a cup: a slope from the lower belt's end to the cup's
+// lip drops the mouse in.
+Design TwoBelts() {
+  return design(
+      13, {{"Tikus", {0.9f, 2.4f}}, {"Kucing", {2.2f, -2.65f}}},
+      {conveyor("Conveyor", {0.3f, 1.85f}, RotateDirection::Left, 120),
+       place("Wall", {-2.65f, 0.6f}, 0, {1, 0.8f}),
+       conveyor("Conveyor", {-1.5f, -0.6f}, RotateDirection::Right, 120, -6),
+       place("Platform", {2.2f, -3.2f}, 0, {0.55f, 1}),
+       place("Wall", {1.75f, -2.75f}, 0, {1, 0.3f}), place("Wall", {2.65f, -2.75f}, 0, {1, 0.3f}),
+       place("DeadZone", {0.2f, -4.6f}, 0, {1.6f, 1})},
+      {});
+}
+
+// 14. The cat waits low behind a tall wall; spikes line the floor before it. The mouse leaves
+// its ledge too slow to clear the wall: a stroke resting on the wall's top lifts it across.
+Design OverTheWall() {
+  return design(
+      14, {{"Tikus", {-2.35f, 1.9f}}, {"Kucing", {2.2f, -3.7f}}},
+      {place("Ramp", {-2.05f, 1.05f}, 0, {-1, 1}), place("Platform", {-1.8f, 0.4f}),
+       place("Wall", {1.2f, -2.7f}, 0, {1, 2.0f}), place("Platform", {2.0f, -4.3f}, 0, {0.8f, 1}),
+       place("Wall", {2.65f, -3.7f}, 0, {1, 0.4f}), place("Spikes", {-0.6f, -4.8f}, 0, {3.4f, 1})},
+      {});
+}
+
 }  // namespace
 
 std::vector<Design> Designs() {
-  return {Bridge(),       Catch(), SpikePit(), Knock(),       LongBridge(),   SpikeRamp(),
-          ConveyorRide(), UTurn(), Backstop(), CutThePower(), UnderTheWire(), PowerLine()};
+  return {Bridge(),       Catch(),        SpikePit(), Knock(),      LongBridge(),
+          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),   CutThePower(),
+          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall()};
 }
 
 }  // namespace level_pack
