@@ -217,12 +217,25 @@ Design OverTheWall() {
       {});
 }
 
+// 15. The mouse drops past the cat's nook towards the spikes. Either a bridge to the ledge across,
+// which tips it back over the nook, or a stroke standing on the spikes that hooks it in.
+Design Zigzag() {
+  return design(
+      15, {{"Tikus", {-2.35f, 2.55f}}, {"Kucing", {-2.0f, -2.45f}}},
+      {place("Ramp", {-2.05f, 1.75f}, 0, {-1, 0.8f}), place("Platform", {-1.8f, 1.2f}),
+       place("Platform", {1.4f, 0.9f}, 6, {1.1f, 1}), place("Wall", {2.65f, 1.6f}, 0, {1, 0.5f}),
+       place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
+       place("Wall", {-1.55f, -2.7f}, 0, {1, 0.15f}), place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}),
+       place("Spikes", {0.9f, -4.8f}, 0, {3.6f, 1})},
+      {});
+}
+
 }  // namespace
 
 std::vector<Design> Designs() {
-  return {Bridge(),       Catch(),        SpikePit(), Knock(),      LongBridge(),
-          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),   CutThePower(),
-          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall()};
+  return {Bridge(),       Catch(),        SpikePit(), Knock(),       LongBridge(),
+          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),    CutThePower(),
+          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall(), Zigzag()};
 }
 
 }  // namespace level_pack
