@@ -186,4 +186,33 @@ TEST(SolverSketches, StrokesAreWalkedInEvenStepsFromEndToEnd) {
   }
 }
 
+// A stroke meant to rest on a solid starts just above its top, wherever the solid is turned.
+TEST(SolverSketches, SupportPointsSitJustAboveTheTopOfEachSolidAsPlaced) {
+  struct Case {
+    ObstacleData solid;
+    float degrees;
+    std::vector<Vector2> expected;
+  };
+  const Case cases[] = {
+      // A ledge 2 x 0.3: its two top corners and the middle of its top, 0.12 above.
+      {place("Platform", {1, -2}), 0, {{0, -1.73f}, {1, -1.73f}, {2, -1.73f}}},
+      // Scaled to half its width and mirrored: still its own top.
+      {place("Platform", {0, 0}, {-0.5f, 1}), 0, {{-0.5f, 0.27f}, {0, 0.27f}, {0.5f, 0.27f}}},
+      // Turned a quarter to the left, its top faces left.
+      {place("PlatformShort", {0, 0}), 90, {{-0.27f, -0.5f}, {-0.27f, 0}, {-0.27f, 0.5f}}},
+  };
+  for (const Case& c : cases) {
+    LevelData made = level(1, {0, 3}, {1, 3}, {c.solid});
+    made.listObstacleData[0].rotation = platform::Quaternion::fromAngleZ(c.degrees);
+    // A pool and a character are nothing to rest on.
+    made.listObstacleData.push_back(place("DeadZone", {0, -4}));
+    auto points = level_solver::SupportPoints(made);
+    ASSERT_EQ(points.size(), c.expected.size()) << c.solid.id;
+    for (size_t i = 0; i < points.size(); ++i) {
+      EXPECT_NEAR(points[i].x, c.expected[i].x, 1e-4f) << c.solid.id << " point " << i;
+      EXPECT_NEAR(points[i].y, c.expected[i].y, 1e-4f) << c.solid.id << " point " << i;
+    }
+  }
+}
+
 }  // namespace
