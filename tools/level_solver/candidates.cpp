@@ -129,7 +129,7 @@ float Rng::uniform(float low, float high) {
 }
 
 int Rng::integer(int low, int high) {
-  auto span = static_cast<std::uint64_t>(high - low + 1);
+  auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low + 1);
   return low + static_cast<int>(engine_() % span);
 }
 

@@ -55,6 +55,7 @@ SearchResult Search(Evaluator& evaluator, int level, const SearchOptions& option
 
   auto play = [&](std::vector<Sketch> sketches) {
     std::vector<Inkworks::LevelSolution> candidates;
+    candidates.reserve(sketches.size());
     for (const Sketch& sketch : sketches) {
       candidates.push_back(ToSolution(sketch, level));
     }
