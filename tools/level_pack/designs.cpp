@@ -68,7 +68,7 @@ Design design(int number, const std::vector<std::pair<std::string, Vector2>>& ch
 
 // 1. The mouse rolls down a ramp towards a gap; one line bridges it to the cat.
 Design Bridge() {
-  return design(1, {{"Tikus", {-2.45f, 1.5f}}, {"Kucing", {1.8f, 0.42f}}},
+  return design(1, {{"Tikus", {-2.3f, 1.5f}}, {"Kucing", {1.8f, 0.42f}}},
                 {place("Platform", {-1.8f, -0.15f}), place("Ramp", {-2.05f, 0.5f}, 0, {-1, 1}),
                  place("Platform", {1.8f, -0.15f}), place("Wall", {2.55f, 1})},
                 {stroke(10, {{-1.15f, 0.12f}, {1.15f, 0.12f}})});
@@ -85,29 +85,32 @@ Design Catch() {
 
 // 3. A pit of spikes between the mouse and the cat; a bridge over it lets the mouse pass.
 Design SpikePit() {
-  return design(3, {{"Tikus", {-2.45f, -0.4f}}, {"Kucing", {2.2f, -1.43f}}},
+  return design(3, {{"Tikus", {-2.3f, -0.4f}}, {"Kucing", {2.2f, -1.43f}}},
                 {place("Platform", {-1.8f, -2}), place("Ramp", {-2.05f, -1.35f}, 0, {-1, 1}),
                  place("Spikes", {0.2f, -3.2f}, 0, {1.6f, 1}), place("PlatformShort", {2.3f, -2}),
                  place("Wall", {2.7f, -0.85f})},
                 {stroke(10, {{-1.15f, -1.73f}, {2.0f, -1.73f}})});
 }
 
-// 4. A wider gap over a deadly pool, the other way round.
-Design Pool() {
-  return design(4, {{"Tikus", {2.45f, 1.5f}}, {"Kucing", {-1.9f, 0.42f}}},
-                {place("Platform", {1.8f, -0.15f}), place("Ramp", {2.05f, 0.5f}),
-                 place("Platform", {-1.8f, -0.15f}), place("Wall", {-2.55f, 1}),
-                 place("DeadZone", {0, -2.6f}, 0, {1.4f, 1})},
-                {stroke(10, {{1.2f, 0.12f}, {-1.2f, 0.12f}})});
+// 4. The mouse sits still on a flat ledge high up. A stroke that topples onto it knocks it off;
+// the ramp below rolls it on to the cat, over a pool that catches a wild knock.
+Design Knock() {
+  return design(4, {{"Tikus", {-1.2f, 2.55f}}, {"Kucing", {1.7f, -1.95f}}},
+                {place("Platform", {-1.7f, 2.0f}), place("Ramp", {-0.3f, -1.9f}, 0, {-1, 1}),
+                 place("Platform", {1.6f, -2.5f}), place("Wall", {2.55f, -1.6f}),
+                 place("DeadZone", {0, -4.6f}, 0, {2.6f, 1})},
+                {});
 }
 
-// 5. The mouse drops from high up towards a deadly pool; a long slope catches it and rolls it
-// back across to the cat.
-Design HighCatch() {
-  return design(5, {{"Kucing", {1.9f, -1.93f}}, {"Tikus", {-0.9f, 2.5f}}},
-                {place("Platform", {1.6f, -2.5f}), place("Block", {-1.6f, -1.5f}, 0, {0.4f, 0.4f}),
-                 place("Wall", {2.65f, -1.5f}), place("DeadZone", {-0.6f, -4.2f}, 0, {1.5f, 1})},
-                {stroke(10, {{1.0f, -2.24f}, {-1.75f, -1.08f}})});
+// 5. A gap nearly as wide as the screen, over a pool, down to a lower ledge: the bridge takes
+// most of the tank, and a line that knocks the cat off drops it in the pool.
+Design LongBridge() {
+  return design(
+      5, {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
+      {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
+       place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
+       place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
+      {stroke(10, {{-2.1f, -1.23f}, {-1.5f, -1.23f}, {1.75f, -2.23f}})});
 }
 
 // 6. The mouse falls onto a bed of spikes; a slope from the post over them rolls it down to
@@ -130,67 +133,109 @@ Design ConveyorRide() {
                 {stroke(10, {{-0.62f, 0.17f}, {1.6f, -0.17f}})});
 }
 
-// 8. The same trip the other way round, from higher up.
-Design WrongWay() {
-  return design(8, {{"Tikus", {2.3f, 2.2f}}, {"Kucing", {-2.1f, 1.12f}}},
-                {conveyor("Conveyor", {1.7f, 1.6f}, RotateDirection::Left, 100),
-                 place("Block", {0.55f, 0.9f}, 0, {0.3f, 0.3f}),
-                 place("Platform", {-2.1f, 0.55f}, 0, {0.7f, 1}), place("Wall", {-2.65f, 1.6f}),
-                 place("DeadZone", {-0.3f, -3.8f}, 0, {1.2f, 1})},
-                {stroke(10, {{0.62f, 1.17f}, {-1.6f, 0.83f}})});
+// 8. A belt carries the mouse away from the cat, to the left, off its end. A slope from the
+// peg below turns it round and rolls it back down to the cat.
+Design UTurn() {
+  return design(8, {{"Tikus", {1.2f, 2.0f}}, {"Kucing", {2.0f, -2.2f}}},
+                {conveyor("Conveyor", {0.6f, 1.45f}, RotateDirection::Left, 110),
+                 place("Block", {-1.9f, -0.3f}, 0, {0.3f, 0.3f}),
+                 place("Platform", {1.6f, -2.8f}, -6, {0.9f, 1}), place("Wall", {2.65f, -2.2f}),
+                 place("DeadZone", {-1.4f, -4.6f}, 0, {1.4f, 1})},
+                {});
 }
 
-// 9. A live wire lies in a pit between the mouse and the cat; a bridge keeps the mouse off it.
-Design WirePit() {
-  return design(9, {{"Tikus", {-2.45f, -0.4f}}, {"Kucing", {2.2f, -1.43f}}},
-                {place("Platform", {-1.8f, -2}), place("Ramp", {-2.05f, -1.35f}, 0, {-1, 1}),
-                 place("Wire", {0.2f, -3.0f}, 0, {0.8f, 1}), place("PlatformShort", {0.2f, -3.3f}),
-                 place("PlatformShort", {2.3f, -2}), place("Wall", {2.7f, -0.85f})},
-                {stroke(10, {{-1.15f, -1.73f}, {2.0f, -1.73f}})});
+// 9. A steep ramp flings the mouse right over the cat's post; without a wall beyond the post it
+// flies on and lands on the spikes.
+Design Backstop() {
+  return design(
+      9, {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
+      {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}), place("PlatformShort", {-0.3f, -2.6f}),
+       place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.8f}, 0, {5.6f, 1})},
+      {});
 }
 
 // 10. The cat waits below a live wire; the mouse must cross a gap and roll over the button on
 // the way down.
 Design CutThePower() {
   return design(
-      10, {{"Tikus", {-2.45f, 1.6f}}, {"Kucing", {2.0f, -2.42f}}},
+      10, {{"Tikus", {-2.3f, 1.6f}}, {"Kucing", {2.0f, -2.42f}}},
       {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
        place("Platform", {1.1f, 0.1f}, -8, {0.6f, 1}), place("WireButton", {1.28f, 0.29f}, -8),
-       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {1.8f, -3}),
-       place("Wall", {2.72f, -1.2f}, 0, {1, 1.8f}), place("DeadZone", {-0.4f, -3.6f})},
-      {stroke(10, {{-1.15f, 0.37f}, {0.7f, 0.5f}})});
+       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {1.75f, -3}),
+       place("Wall", {2.62f, -1.2f}, 0, {1, 1.8f}), place("DeadZone", {-0.4f, -3.6f})},
+      {});
 }
 
-// 11. A fast belt throws the mouse off its end above a live wire; a slope from the post to
-// the cat's ledge carries it over.
-Design OverTheWire() {
+// 11. The straight slope from the mouse's ledge down to the cat's runs into a live wire: the
+// line must sag under it.
+Design UnderTheWire() {
   return design(
-      11, {{"Tikus", {-2.3f, 2.2f}}, {"Kucing", {2.1f, 0.62f}}},
-      {conveyor("Conveyor", {-1.7f, 1.6f}, RotateDirection::Right, 120),
-       place("Block", {-0.55f, 0.9f}, 0, {0.3f, 0.3f}),
-       place("Platform", {2.1f, 0.05f}, 0, {0.7f, 1}), place("Wall", {2.65f, 1.1f}),
-       place("Wire", {0.4f, -0.6f}, 0, {1.2f, 1}), place("DeadZone", {0.3f, -3.8f}, 0, {1.2f, 1})},
-      {stroke(10, {{-0.62f, 1.25f}, {1.6f, 0.45f}})});
+      11, {{"Tikus", {-2.3f, 1.3f}}, {"Kucing", {2.05f, -1.45f}}},
+      {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
+       place("PlatformShort", {2.3f, -2.0f}), place("Wall", {2.65f, -1.2f}, 0, {1, 0.6f}),
+       place("Wire", {0.4f, 0.0f}, -24, {0.6f, 1}), place("Spikes", {0.4f, -4.8f}, 0, {2.5f, 1})},
+      {});
 }
 
 // 12. A belt throws the mouse off towards a wire; a slope from the post down to the button's
 // ledge saves it, and the button cuts the wire over the cat on the way down.
 Design PowerLine() {
+  // Laid out 0.07 left of where it was first drawn, so that the wall is whole on the screen.
   return design(
-      12, {{"Tikus", {-2.3f, 0.7f}}, {"Kucing", {2.0f, -2.42f}}},
-      {conveyor("Conveyor", {-1.7f, 0.1f}, RotateDirection::Right, 150),
-       place("Block", {-0.55f, -0.6f}, 0, {0.3f, 0.3f}),
-       place("Platform", {1.1f, -0.9f}, -8, {0.6f, 1}), place("WireButton", {1.28f, -0.71f}, -8),
-       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Wire", {-0.2f, -2.4f}, 0, {1.2f, 1}),
-       place("Platform", {1.8f, -3}), place("Wall", {2.72f, -1.2f}, 0, {1, 1.8f})},
-      {stroke(10, {{-0.62f, -0.33f}, {0.7f, -0.5f}})});
+      12, {{"Tikus", {-2.37f, 0.7f}}, {"Kucing", {1.93f, -2.42f}}},
+      {conveyor("Conveyor", {-1.77f, 0.1f}, RotateDirection::Right, 150),
+       place("Block", {-0.62f, -0.6f}, 0, {0.3f, 0.3f}),
+       place("Platform", {1.03f, -0.9f}, -8, {0.6f, 1}), place("WireButton", {1.21f, -0.71f}, -8),
+       place("Wire", {1.73f, -1.6f}, 0, {0.8f, 1}), place("Wire", {-0.27f, -2.4f}, 0, {1.2f, 1}),
+       place("Platform", {1.73f, -3}), place("Wall", {2.65f, -1.2f}, 0, {1, 1.8f})},
+      {stroke(10, {{-0.69f, -0.33f}, {0.63f, -0.5f}})});
+}
+
+// 13. An upper belt carries the mouse left and drops it on a lower belt running right, which
+// throws it over a pool. The cat waits in a cup: a slope from the lower belt's end to the cup's
+// lip drops the mouse in.
+Design TwoBelts() {
+  return design(
+      13, {{"Tikus", {0.9f, 2.4f}}, {"Kucing", {2.2f, -2.65f}}},
+      {conveyor("Conveyor", {0.3f, 1.85f}, RotateDirection::Left, 120),
+       place("Wall", {-2.65f, 0.6f}, 0, {1, 0.8f}),
+       conveyor("Conveyor", {-1.5f, -0.6f}, RotateDirection::Right, 120, -6),
+       place("Platform", {2.2f, -3.2f}, 0, {0.55f, 1}),
+       place("Wall", {1.75f, -2.75f}, 0, {1, 0.3f}), place("Wall", {2.65f, -2.75f}, 0, {1, 0.3f}),
+       place("DeadZone", {0.2f, -4.6f}, 0, {1.6f, 1})},
+      {});
+}
+
+// 14. The cat waits low behind a tall wall; spikes line the floor before it. The mouse leaves
+// its ledge too slow to clear the wall: a stroke resting on the wall's top lifts it across.
+Design OverTheWall() {
+  return design(
+      14, {{"Tikus", {-2.35f, 1.9f}}, {"Kucing", {2.2f, -3.7f}}},
+      {place("Ramp", {-2.05f, 1.05f}, 0, {-1, 1}), place("Platform", {-1.8f, 0.4f}),
+       place("Wall", {1.2f, -2.7f}, 0, {1, 2.0f}), place("Platform", {2.0f, -4.3f}, 0, {0.8f, 1}),
+       place("Wall", {2.65f, -3.7f}, 0, {1, 0.4f}), place("Spikes", {-0.6f, -4.8f}, 0, {3.4f, 1})},
+      {});
+}
+
+// 15. The mouse drops past the cat's nook towards the spikes. Either a bridge to the ledge across,
+// which tips it back over the nook, or a stroke standing on the spikes that hooks it in.
+Design Zigzag() {
+  return design(
+      15, {{"Tikus", {-2.35f, 2.55f}}, {"Kucing", {-2.0f, -2.45f}}},
+      {place("Ramp", {-2.05f, 1.75f}, 0, {-1, 0.8f}), place("Platform", {-1.8f, 1.2f}),
+       place("Platform", {1.4f, 0.9f}, 6, {1.1f, 1}), place("Wall", {2.65f, 1.6f}, 0, {1, 0.5f}),
+       place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
+       place("Wall", {-1.55f, -2.7f}, 0, {1, 0.15f}), place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}),
+       place("Spikes", {0.9f, -4.8f}, 0, {3.6f, 1})},
+      {});
 }
 
 }  // namespace
 
 std::vector<Design> Designs() {
-  return {Bridge(),       Catch(),    SpikePit(), Pool(),        HighCatch(),   SpikeRamp(),
-          ConveyorRide(), WrongWay(), WirePit(),  CutThePower(), OverTheWire(), PowerLine()};
+  return {Bridge(),       Catch(),        SpikePit(), Knock(),       LongBridge(),
+          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),    CutThePower(),
+          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall(), Zigzag()};
 }
 
 }  // namespace level_pack

@@ -9,6 +9,8 @@ namespace level_pack {
 
 struct Design {
   Inkworks::LevelData level;
+  // Empty for a level whose stored solution the level solver found (`inkworks_level_solver
+  // --level N --write-solutions`): the pack leaves that file alone.
   Inkworks::LevelSolution solution;
 };
 

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
   for (const level_pack::Design& design : level_pack::Designs()) {
     // The level file's own form: records joined by ";" and a line feed, none after the last.
     levelFile += (levelFile.empty() ? "" : ";\n") + Inkworks::ToJsonLine(design.level);
+    // A design without strokes keeps the solution the level solver found and wrote.
+    if (design.solution.strokes.empty()) {
+      continue;
+    }
     auto solutionFile =
         folder / (std::filesystem::path(Inkworks::SolutionResource(design.level.levelNumber))
                       .filename()

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "candidates.h"
+#include "level/level_solution.h"
+#include "simulator.h"
+
+namespace level_solver {
+
+// Plays candidates of a level and tells what became of each, in the order given.
+class Evaluator {
+ public:
+  virtual ~Evaluator() = default;
+  virtual std::vector<Outcome> evaluate(int level,
+                                        const std::vector<Inkworks::LevelSolution>& candidates) = 0;
+  // Frames of play simulated so far.
+  virtual std::int64_t framesSimulated() const = 0;
+};
+
+// Plays every candidate in this process.
+class LocalEvaluator final : public Evaluator {
+ public:
+  explicit LocalEvaluator(const std::filesystem::path& resources) : simulator_(resources) {}
+  std::vector<Outcome> evaluate(int level,
+                                const std::vector<Inkworks::LevelSolution>& candidates) override;
+  std::int64_t framesSimulated() const override { return simulator_.framesSimulated(); }
+
+ private:
+  Simulator simulator_;
+};
+
+struct SearchOptions {
+  std::uint64_t seed = 1;
+  DrawingArea area;
+  // Random sketches played first; the share of them that win is the level's difficulty.
+  int samples = 300;
+  // At most this many candidates in all, samples included.
+  int budget = 3000;
+  // The best this many candidates are the parents of each refining round...
+  int parents = 8;
+  // ...and each has this many children.
+  int childrenPerParent = 12;
+  // Rounds run after the first win, to find a solution that uses less ink.
+  int polishRounds = 4;
+};
+
+struct SearchResult {
+  bool solved = false;
+  // The winning input that uses the least ink; without a win, the nearest miss.
+  Inkworks::LevelSolution best;
+  Outcome bestOutcome;
+  int samples = 0;
+  int sampleWins = 0;
+  // Candidates played in all.
+  int candidates = 0;
+  std::int64_t frames = 0;
+  double seconds = 0;
+
+  // The share of random sketches that win: small is hard.
+  double winShare() const { return samples == 0 ? 0 : static_cast<double>(sampleWins) / samples; }
+};
+
+// Samples random sketches, then refines the ones that came nearest (the characters' closest
+// approach is the score to climb, ink used breaks ties) until the budget is spent or a win has
+// been polished. The same seed and options give the same result however the evaluator spreads
+// the work.
+SearchResult Search(Evaluator& evaluator, int level, const SearchOptions& options);
+
+}  // namespace level_solver
