@@ -1,8 +1,7 @@
-// The shipped levels. The world view is x -2.8 to 2.8 and y -5 to 5; the top bar covers the
-// strip above y 4. Characters are 0.8 across. Obstacle sizes: Platform 2 x 0.3, PlatformShort
-// 1 x 0.3, PlatformLong 4 x 0.3, Wall 0.3 x 2, Block 1 x 1, Ramp 1.5 x 1, DeadZone 2 x 0.5,
-// Spikes 1 x 0.4, Crate 0.6 x 0.6.
+// The shipped levels 1 to 15 (see design_kit.h for the world's sizes).
 #include "designs.h"
+
+#include "design_kit.h"
 
 #include <cmath>
 #include <string>
@@ -16,55 +15,6 @@ using Inkworks::SolutionStroke;
 using platform::Vector2;
 
 namespace {
-
-// The finger moves this far per frame along a stroke: a brisk, even drawing speed.
-constexpr float kStrokeStep = 0.1f;
-
-ObstacleData place(std::string id, Vector2 position, float degrees = 0, Vector2 scale = {1, 1}) {
-  ObstacleData obstacle;
-  obstacle.id = std::move(id);
-  obstacle.position = position;
-  obstacle.rotation = platform::Quaternion::fromAngleZ(degrees);
-  obstacle.scale = scale;
-  return obstacle;
-}
-
-ObstacleData conveyor(std::string id, Vector2 position, Inkworks::RotateDirection direction,
-                      float speed, float degrees = 0) {
-  ObstacleData belt = place(std::move(id), position, degrees);
-  belt.rotateDirection = direction;
-  belt.rotatingSpeed = speed;
-  return belt;
-}
-
-// A stroke through the waypoints, one point every kStrokeStep along the way.
-SolutionStroke stroke(int startFrame, std::vector<Vector2> waypoints) {
-  SolutionStroke drawn{startFrame, {waypoints.front()}};
-  for (size_t i = 1; i < waypoints.size(); ++i) {
-    Vector2 from = waypoints[i - 1];
-    Vector2 to = waypoints[i];
-    float length = Vector2::distance(from, to);
-    int steps = std::max(1, static_cast<int>(std::ceil(length / kStrokeStep)));
-    for (int s = 1; s <= steps; ++s) {
-      float t = static_cast<float>(s) / static_cast<float>(steps);
-      drawn.points.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-    }
-  }
-  return drawn;
-}
-
-Design design(int number, const std::vector<std::pair<std::string, Vector2>>& characters,
-              std::vector<ObstacleData> obstacles, std::vector<SolutionStroke> strokes) {
-  Design made;
-  made.level.levelNumber = number;
-  for (auto& [name, position] : characters) {
-    made.level.ballsName.push_back(name);
-    made.level.ballsPosition.push_back(position);
-  }
-  made.level.listObstacleData = std::move(obstacles);
-  made.solution = {number, std::move(strokes)};
-  return made;
-}
 
 // 1. The mouse rolls down a ramp towards a gap; one line bridges it to the cat.
 Design Bridge() {
@@ -233,9 +183,14 @@ Design Zigzag() {
 }  // namespace
 
 std::vector<Design> Designs() {
-  return {Bridge(),       Catch(),        SpikePit(), Knock(),       LongBridge(),
-          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),    CutThePower(),
-          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall(), Zigzag()};
+  std::vector<Design> designs = {Bridge(),     Catch(),       SpikePit(),     Knock(),
+                                 LongBridge(), SpikeRamp(),   ConveyorRide(), UTurn(),
+                                 Backstop(),   CutThePower(), UnderTheWire(), PowerLine(),
+                                 TwoBelts(),   OverTheWall(), Zigzag()};
+  for (auto more : {DesignsFrom16(), DesignsFrom28()}) {
+    designs.insert(designs.end(), more.begin(), more.end());
+  }
+  return designs;
 }
 
 }  // namespace level_pack

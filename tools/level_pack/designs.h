@@ -16,5 +16,8 @@ struct Design {
 
 // Every shipped level, numbered 1, 2, 3... in order.
 std::vector<Design> Designs();
+// Levels 16 to 27 and 28 to 39, in order, as far as they are designed.
+std::vector<Design> DesignsFrom16();
+std::vector<Design> DesignsFrom28();
 
 }  // namespace level_pack
