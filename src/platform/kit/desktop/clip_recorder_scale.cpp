@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::kit {
 namespace {
 
-// Each target pixel's weights sum to this; 8 bits keep a shortened channel within 16 bits.
+// Each target pixel's weights sum to this.
 constexpr int kOne = 256;
 constexpr int kChannels = 4;
 
@@ -56,58 +61,94 @@ BoxScaler::Taps makeTaps(int sourceSize, int targetSize) {
   return taps;
 }
 
-// One target row: the weighted sum of `span` source rows, channel by channel (vectorised).
+// A shortened channel keeps 7 bits of fraction: 15 bits in all, so that it is a positive
+// 16-bit signed number, which the vector multiply-add takes.
+constexpr int kFractionBits = 7;
+constexpr int kShift = 8 + kFractionBits;
+
+// The source shortened to the target's height: each row the weighted sum of `span` source rows,
+// channel by channel (the compiler vectorises it).
 template <int kSpan>
-void shortenRow(const std::uint8_t* source, size_t stride, size_t length,
-                const std::uint16_t* weights, int span, std::uint16_t* out) {
-  const int count = kSpan > 0 ? kSpan : span;
-  std::fill(out, out + length, 0);
-  for (int k = 0; k < count; ++k) {
-    const std::uint8_t* row = source + static_cast<size_t>(k) * stride;
-    const std::uint16_t w = weights[k];
+void shortenRows(const Image& source, const BoxScaler::Taps& rows, int height,
+                 std::vector<std::uint16_t>& shortened) {
+  const int count = kSpan > 0 ? kSpan : rows.span;
+  const size_t length = static_cast<size_t>(source.width) * kChannels;
+  for (int y = 0; y < height; ++y) {
+    std::uint16_t* out = shortened.data() + static_cast<size_t>(y) * length;
+    const std::uint8_t* in =
+        source.pixels.data() + static_cast<size_t>(rows.first[static_cast<size_t>(y)]) * length;
+    const std::uint16_t* w = rows.weights.data() + static_cast<size_t>(y) * rows.span;
+    std::fill(out, out + length, static_cast<std::uint16_t>(1));  // rounds the shift below
+    for (int k = 0; k < count; ++k, in += length) {
+      for (size_t i = 0; i < length; ++i) {
+        out[i] = static_cast<std::uint16_t>(out[i] + in[i] * w[k]);
+      }
+    }
     for (size_t i = 0; i < length; ++i) {
-      out[i] = static_cast<std::uint16_t>(out[i] + row[i] * w);
+      out[i] = static_cast<std::uint16_t>(out[i] >> (8 - kFractionBits));
     }
   }
 }
 
 // One target row from a shortened one: each pixel the weighted sum of `span` neighbours.
-template <int kSpan>
 void narrowRow(const std::uint16_t* row, const BoxScaler::Taps& columns, std::uint8_t* out,
                size_t width) {
-  const int count = kSpan > 0 ? kSpan : columns.span;
   const std::uint16_t* w = columns.weights.data();
-  for (size_t x = 0; x < width; ++x, w += count, out += kChannels) {
+  for (size_t x = 0; x < width; ++x, w += columns.span, out += kChannels) {
     const std::uint16_t* p = row + static_cast<size_t>(columns.first[x]) * kChannels;
-    std::uint32_t sum[kChannels] = {kOne * kOne / 2, kOne * kOne / 2, kOne * kOne / 2,
-                                    kOne * kOne / 2};
-    for (int k = 0; k < count; ++k) {
-      for (int c = 0; c < kChannels; ++c) {
-        sum[c] += static_cast<std::uint32_t>(p[k * kChannels + c]) * w[k];
-      }
-    }
     for (int c = 0; c < kChannels; ++c) {
-      out[c] = static_cast<std::uint8_t>(sum[c] / (kOne * kOne));
+      std::uint32_t sum = 1u << (kShift - 1);
+      for (int k = 0; k < columns.span; ++k) {
+        sum += static_cast<std::uint32_t>(p[k * kChannels + c]) * w[k];
+      }
+      out[c] = static_cast<std::uint8_t>(sum >> kShift);
     }
   }
 }
 
+#if defined(__SSE2__)
+// The same for spans of two or three, a pixel's four channels at once: the pixels under each
+// tap are interleaved in pairs, so that one multiply-add weighs two taps.
 template <int kSpan>
-void scaleWith(const Image& source, Image& target, const BoxScaler::Taps& rows,
-               const BoxScaler::Taps& columns, std::vector<std::uint16_t>& shortened) {
-  const size_t sourceRow = static_cast<size_t>(source.width) * kChannels;
-  for (int y = 0; y < target.height; ++y) {
-    std::uint16_t* out = shortened.data() + static_cast<size_t>(y) * sourceRow;
-    const std::uint8_t* in =
-        source.pixels.data() + static_cast<size_t>(rows.first[static_cast<size_t>(y)]) * sourceRow;
-    shortenRow<kSpan>(in, sourceRow, sourceRow,
-                      rows.weights.data() + static_cast<size_t>(y) * rows.span, rows.span, out);
+void narrowRowSse2(const std::uint16_t* row, const BoxScaler::Taps& columns, std::uint8_t* out,
+                   size_t width) {
+  static_assert(kSpan == 2 || kSpan == 3);
+  const std::uint16_t* w = columns.weights.data();
+  const __m128i half = _mm_set1_epi32(1 << (kShift - 1));
+  for (size_t x = 0; x < width; ++x, w += kSpan, out += kChannels) {
+    const std::uint16_t* p = row + static_cast<size_t>(columns.first[x]) * kChannels;
+    const __m128i taps01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i pairs = _mm_unpacklo_epi16(taps01, _mm_srli_si128(taps01, 8));
+    __m128i sum = _mm_add_epi32(half, _mm_madd_epi16(pairs, _mm_set1_epi32(w[0] | w[1] << 16)));
+    if constexpr (kSpan == 3) {
+      const __m128i tap2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 2 * kChannels));
+      const __m128i lone = _mm_unpacklo_epi16(tap2, _mm_setzero_si128());
+      sum = _mm_add_epi32(sum, _mm_madd_epi16(lone, _mm_set1_epi32(w[2])));
+    }
+    sum = _mm_srli_epi32(sum, kShift);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, sum), _mm_setzero_si128());
+    const int packed = _mm_cvtsi128_si32(bytes);
+    std::memcpy(out, &packed, kChannels);
   }
+}
+#endif
+
+void narrowRows(const std::vector<std::uint16_t>& shortened, int sourceWidth,
+                const BoxScaler::Taps& columns, Image& target) {
+  const size_t sourceRow = static_cast<size_t>(sourceWidth) * kChannels;
   const size_t targetRow = static_cast<size_t>(target.width) * kChannels;
+  auto narrow = narrowRow;
+#if defined(__SSE2__)
+  if (columns.span == 2) {
+    narrow = narrowRowSse2<2>;
+  } else if (columns.span == 3) {
+    narrow = narrowRowSse2<3>;
+  }
+#endif
   for (int y = 0; y < target.height; ++y) {
-    narrowRow<kSpan>(shortened.data() + static_cast<size_t>(y) * sourceRow, columns,
-                     target.pixels.data() + static_cast<size_t>(y) * targetRow,
-                     static_cast<size_t>(target.width));
+    narrow(shortened.data() + static_cast<size_t>(y) * sourceRow, columns,
+           target.pixels.data() + static_cast<size_t>(y) * targetRow,
+           static_cast<size_t>(target.width));
   }
 }
 
@@ -128,13 +169,17 @@ void BoxScaler::scale(const Image& source, Image& target) {
     shortened_.assign(static_cast<size_t>(sourceWidth_) * targetHeight_ * kChannels, 0);
   }
   // The common spans get loops of a fixed length; the clip is a third to a half of the screen.
-  if (rows_.span == 2 && columns_.span == 2) {
-    scaleWith<2>(source, target, rows_, columns_, shortened_);
-  } else if (rows_.span == 3 && columns_.span == 3) {
-    scaleWith<3>(source, target, rows_, columns_, shortened_);
-  } else {
-    scaleWith<0>(source, target, rows_, columns_, shortened_);
+  switch (rows_.span) {
+    case 2:
+      shortenRows<2>(source, rows_, targetHeight_, shortened_);
+      break;
+    case 3:
+      shortenRows<3>(source, rows_, targetHeight_, shortened_);
+      break;
+    default:
+      shortenRows<0>(source, rows_, targetHeight_, shortened_);
   }
+  narrowRows(shortened_, sourceWidth_, columns_, target);
 }
 
 }  // namespace platform::kit
