@@ -121,7 +121,8 @@ void narrowRowSse2(const std::uint16_t* row, const BoxScaler::Taps& columns, std
     const __m128i pairs = _mm_unpacklo_epi16(taps01, _mm_srli_si128(taps01, 8));
     __m128i sum = _mm_add_epi32(half, _mm_madd_epi16(pairs, _mm_set1_epi32(w[0] | w[1] << 16)));
     if constexpr (kSpan == 3) {
-      const __m128i tap2 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 2 * kChannels));
+      const __m128i tap2 =
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + size_t{2} * kChannels));
       const __m128i lone = _mm_unpacklo_epi16(tap2, _mm_setzero_si128());
       sum = _mm_add_epi32(sum, _mm_madd_epi16(lone, _mm_set1_epi32(w[2])));
     }
