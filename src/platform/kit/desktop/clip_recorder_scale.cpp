@@ -71,21 +71,31 @@ constexpr int kShift = 8 + kFractionBits;
 template <int kSpan>
 void shortenRows(const Image& source, const BoxScaler::Taps& rows, int height,
                  std::vector<std::uint16_t>& shortened) {
-  const int count = kSpan > 0 ? kSpan : rows.span;
   const size_t length = static_cast<size_t>(source.width) * kChannels;
   for (int y = 0; y < height; ++y) {
     std::uint16_t* out = shortened.data() + static_cast<size_t>(y) * length;
     const std::uint8_t* in =
         source.pixels.data() + static_cast<size_t>(rows.first[static_cast<size_t>(y)]) * length;
     const std::uint16_t* w = rows.weights.data() + static_cast<size_t>(y) * rows.span;
-    std::fill(out, out + length, static_cast<std::uint16_t>(1));  // rounds the shift below
-    for (int k = 0; k < count; ++k, in += length) {
+    if constexpr (kSpan > 0) {
+      // One pass over the rows, each channel summed in a register.
       for (size_t i = 0; i < length; ++i) {
-        out[i] = static_cast<std::uint16_t>(out[i] + in[i] * w[k]);
+        std::uint16_t sum = 1;  // rounds the shift below
+        for (int k = 0; k < kSpan; ++k) {
+          sum = static_cast<std::uint16_t>(sum + in[static_cast<size_t>(k) * length + i] * w[k]);
+        }
+        out[i] = static_cast<std::uint16_t>(sum >> (8 - kFractionBits));
       }
-    }
-    for (size_t i = 0; i < length; ++i) {
-      out[i] = static_cast<std::uint16_t>(out[i] >> (8 - kFractionBits));
+    } else {
+      std::fill(out, out + length, static_cast<std::uint16_t>(1));  // rounds the shift below
+      for (int k = 0; k < rows.span; ++k, in += length) {
+        for (size_t i = 0; i < length; ++i) {
+          out[i] = static_cast<std::uint16_t>(out[i] + in[i] * w[k]);
+        }
+      }
+      for (size_t i = 0; i < length; ++i) {
+        out[i] = static_cast<std::uint16_t>(out[i] >> (8 - kFractionBits));
+      }
     }
   }
 }
