@@ -5,10 +5,12 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/scene_registry.h"
 #include "app/scripted_window_input.h"
+#include "app/share_run.h"
 #include "app/solution_pointer.h"
 #include "gameplay/game_manager.h"
 #include "level/level_manager.h"
@@ -19,6 +21,8 @@
 #include "platform/core/run_report.h"
 #include "platform/input/scripted_pointer.h"
 #include "platform/input/window_input.h"
+#include "platform/kit/ads.h"
+#include "platform/kit/kit_settings.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
@@ -26,6 +30,8 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
+#include "scenes/level_editor_scene.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace app {
 namespace {
@@ -89,6 +95,9 @@ std::unique_ptr<platform::InputSource> makeInput(const CommandLine& options, std
 // The play scene opens on the level asked for; without one, on the last level chosen, and on
 // the first level when nothing was chosen yet.
 void selectLevel(const CommandLine& options) {
+  if (options.load) {
+    scenes::SetLevelEditorStartLevel(*options.load);
+  }
   if (options.scene != scenes::kGameSceneName) {
     return;
   }
@@ -96,6 +105,16 @@ void selectLevel(const CommandLine& options) {
     Inkworks::GameManager::SetLevelLoaded(*options.level);
   } else if (Inkworks::GameManager::LevelLoaded() == 0) {
     Inkworks::GameManager::SetLevelLoaded(1);
+  }
+}
+
+// A player at the window sees our house ads unless the settings turn them off. A headless run
+// has none unless INKWORKS_ADS asks, so that what it does and reports stays the same.
+void chooseAds(const CommandLine& options) {
+  if (!options.headless) {
+    using platform::kit::AdSource;
+    platform::kit::setAdSource(platform::kit::adSourceOfTheEnvironment(
+        platform::kit::kitSettings().adsOn ? AdSource::HouseAds : AdSource::None));
   }
 }
 
@@ -179,8 +198,13 @@ int run(const CommandLine& options) {
                                                : platform::AudioDevice::Output::Speakers);
 
   platform::Engine engine({.fixedFrameTime = options.headless});
+  // The tutorial is for a player at the window: a scripted finger was written for the level
+  // alone, and a headless run's pictures show the level itself.
+  engine.services().get<scenes::TutorialOverlayRun>().included =
+      options.tutorial || !(options.headless || options.autoplay || options.input);
   // The choice is the engine's to keep for the run.
   selectLevel(options);
+  chooseAds(options);
   platform::Renderer& renderer =
       platform::addStandardSystems(engine,
                                    {.input = std::move(input), .display = std::move(display)})
@@ -196,10 +220,20 @@ int run(const CommandLine& options) {
 
   const int frameLimit = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : 0);
   bool capturesWritten = true;
+  std::optional<ShareRun> share;
+  if (options.share) {
+    share.emplace(*options.share);
+  }
   int frames = 0;
   auto last = std::chrono::steady_clock::now();
   stopOnSignals();
-  while (!engine.quitRequested() && stopSignal == 0 && (frameLimit == 0 || frames < frameLimit)) {
+  // A share under way outlasts the frame limit: the GIF's export and upload end on their own.
+  auto sharing = [&] { return share && share->busy(); };
+  while (!engine.quitRequested() && stopSignal == 0 &&
+         (frameLimit == 0 || frames < frameLimit || sharing())) {
+    if (frameLimit != 0 && frames >= frameLimit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     auto now = std::chrono::steady_clock::now();
     if (captureDue(options, frames + 1)) {
       renderer.requestDraw();
@@ -211,10 +245,16 @@ int run(const CommandLine& options) {
       buyHint(engine);
     }
     capturesWritten = writeCaptures(options, frames, renderer) && capturesWritten;
+    if (share) {
+      share->afterFrame(engine);
+    }
     if (!options.headless) {
       // Without vertical sync the window would spin; a phone shows 60 frames a second.
       std::this_thread::sleep_until(now + kWindowFrame);
     }
+  }
+  if (share) {
+    share->report(engine);
   }
   if (options.headless) {
     printSummary(engine, frames);

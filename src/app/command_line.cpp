@@ -7,7 +7,9 @@
 
 #include "app/scene_registry.h"
 #include "platform/core/input_bounds.h"
+#include "platform/kit/kit_settings.h"
 #include "scenes/game_scene.h"
+#include "scenes/level_editor_scene.h"
 
 namespace app {
 namespace {
@@ -83,6 +85,18 @@ const std::map<std::string, ValueOption>& valueOptions() {
          return !v.empty();
        }},
       {"--capture", parseCapture},
+      {"--load",
+       [](const std::string& v, CommandLine& o) {
+         o.load = parsePositive(v);
+         return o.load.has_value();
+       }},
+      {"--share",
+       [](const std::string& v, CommandLine& o) {
+         if (v == "png" || v == "gif") {
+           o.share = v == "png" ? ShareFormat::Png : ShareFormat::Gif;
+         }
+         return o.share.has_value();
+       }},
       {"--level",
        [](const std::string& v, CommandLine& o) {
          o.level = parsePositive(v);
@@ -114,6 +128,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.buyHint = true;
       continue;
     }
+    if (argument == "--tutorial") {
+      options.tutorial = true;
+      continue;
+    }
     auto option = valueOptions().find(argument);
     if (option == valueOptions().end()) {
       return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
@@ -136,8 +154,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
   if (options.autoplay && options.input) {
     return {std::nullopt, "--autoplay and --input both drive the pointer: give one (see --help)"};
   }
+  if (options.load && options.level) {
+    return {std::nullopt, "--load opens the editor and --level the play scene: give one"};
+  }
   if (options.level) {
     options.scene = scenes::kGameSceneName;
+  }
+  if (options.load) {
+    options.scene = scenes::kLevelEditorSceneName;
   }
   auto scenes = gameScenes();
   if (std::none_of(scenes.begin(), scenes.end(),
@@ -157,8 +181,13 @@ std::string usage() {
       "  --level N          play level N (opens " +
       std::string(scenes::kGameSceneName) +
       ")\n"
+      "  --load N           open the level editor (" +
+      std::string(scenes::kLevelEditorSceneName) +
+      ") on level N\n"
       "  --autoplay         play the level's stored solution as the finger\n"
       "  --buy-hint         buy the level's hint as it starts\n"
+      "  --tutorial         keep the in-game tutorial in headless runs and for --autoplay\n"
+      "                     and --input, which otherwise play the level without it\n"
       "  --headless         run without a window or sound card; prints a JSON summary\n"
       "  --size WxH         size of the picture in pixels (default 540x960, at most " +
       std::to_string(platform::bounds::kMaxWindowSide) +
@@ -166,6 +195,8 @@ std::string usage() {
       "  --frames N         stop after N frames (headless default 600)\n"
       "  --input FILE       scripted pointer, one event per line (see below)\n"
       "  --capture N:FILE   write the picture of frame N as a PNG (repeatable)\n"
+      "  --share png|gif    once the level ends, share the picture or the GIF from the share\n"
+      "                     panel (the GIF is made and uploaded; the summary says how it went)\n"
       "  --data-dir DIR     folder for saves and pictures (also INKWORKS_DATA_DIR)\n"
       "  --resources DIR    resource folder (default: the game's assets)\n"
       "  --help             this text\n"
@@ -178,7 +209,11 @@ std::string usage() {
   text +=
       "\n--input lines are 'FRAME press|hold|release X Y' or 'FRAME back'. FRAME counts from 1;\n"
       "X Y are pixels of the 1080 x 1920 reference screen, whatever --size is, with the origin\n"
-      "at the bottom left and y up, up to a screen past each edge. '#' starts a comment.\n";
+      "at the bottom left and y up, up to a screen past each edge. '#' starts a comment.\n"
+      "The editor's keys: 'FRAME key [ctrl+][shift+]NAME' (s z y h delete left right up down)\n"
+      "and 'FRAME mods none|ctrl|shift|ctrl+shift' (held from that frame on).\n"
+      "\n";
+  text += platform::kit::kitSettingsHelp();
   return text;
 }
 

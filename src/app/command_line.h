@@ -14,6 +14,9 @@ struct Capture {
   std::filesystem::path file;
 };
 
+// What --share shares once the level has ended.
+enum class ShareFormat { Png, Gif };
+
 struct CommandLine {
   std::string scene{scenes::kGameSceneName};
   std::optional<std::filesystem::path> dataDir;
@@ -27,10 +30,17 @@ struct CommandLine {
   std::vector<Capture> captures;
   // Opens the play scene on this level.
   std::optional<int> level;
+  // Opens the level editor on this level of the level file.
+  std::optional<int> load;
   // Plays the level's stored solution as the finger.
   bool autoplay = false;
   // Buys the level's hint as it starts (a stand-in for the hint button, and a tool for pictures).
   bool buyHint = false;
+  // Keeps the in-game tutorial in headless runs and for a scripted finger, which otherwise
+  // play without it.
+  bool tutorial = false;
+  // Presses the share panel's buttons once it shows, and reports what was shared.
+  std::optional<ShareFormat> share;
   bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "scenes/first_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/level_editor_scene.h"
 #include "scenes/sandbox_scene.h"
 #include "scenes/ui_gallery_scene.h"
 
@@ -15,6 +16,8 @@ constexpr std::array kScenes = {
     SceneEntry{scenes::kGameSceneName, scenes::buildGameScene, "one level of play"},
     SceneEntry{scenes::kFirstSceneName, scenes::buildFirstScene,
                "the title screen: plays the last selected level"},
+    SceneEntry{scenes::kLevelEditorSceneName, scenes::buildLevelEditorScene,
+               "the level editor: build, play-test and save levels"},
     SceneEntry{scenes::kSandboxSceneName, scenes::buildSandboxScene,
                "a playground of the engine: strokes fall among loose shapes"},
     SceneEntry{scenes::kUIGallerySceneName, scenes::buildUIGalleryScene,

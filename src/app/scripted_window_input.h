@@ -8,7 +8,7 @@
 namespace app {
 
 // A window driven by a script (a replay or a demo): the script is the finger, while the window
-// still passes on Esc (the back button) and its close button still quits. The mouse is ignored
+// still passes on Esc and its close button (the back button). The mouse is ignored
 // so it cannot spoil the replay.
 class ScriptedWindowInput final : public platform::InputSource {
  public:

@@ -25,7 +25,7 @@ void SolutionPointer::poll(uint64_t frame, std::vector<platform::InputEvent>& ev
   auto [first, last] = events_.equal_range(frame);
   for (auto it = first; it != last; ++it) {
     const WorldEvent& event = it->second;
-    events.push_back({event.kind, camera->worldToScreen({event.world.x, event.world.y, 0})});
+    events.emplace_back(event.kind, camera->worldToScreen({event.world.x, event.world.y, 0}));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/level_pieces.h"
 #include "gameplay/qoz_baut_pen.h"
+#include "level/level_manager.h"
 #include "platform/core/entity.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -86,6 +87,9 @@ void GameManager::DrawingLines(platform::Vector2 at) {
 
 void GameManager::FinishLine() {
   ReleaseCharacters(ballsRB);
+  if (mode == Mode::LevelEditorMode && levelManager) {
+    levelManager->lastLinePoints = listPoint;
+  }
   if (platform::Entity* line = stroke_.Finish()) {
     listLine.emplace_back(line);
   }

@@ -9,10 +9,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/tween.h"
-#include "playerdata/sound_manager.h"
+#include "playerdata/utilities.h"
 #include "playscene/gameplay_ui_manager.h"
 #include "services/ad_displayer.h"
-#include "services/outward_links.h"
 
 using Inkworks::AdDisplayer;
 using Inkworks::GameManager;
@@ -196,19 +195,19 @@ void QozAdditionalUtilities::SwitchGPGSButtons(RectTransform* loginBtn, RectTran
 }
 
 void QozAdditionalUtilities::OpenInstagram() {
-  Inkworks::outward_links::OpenInstagram();
+  Inkworks::Utilities::OpenInstagramPage();
 }
 
 void QozAdditionalUtilities::RateMyApps() {
-  Inkworks::outward_links::RateMyApps();
+  Inkworks::Utilities::RateApp();
 }
 
 void QozAdditionalUtilities::OpenOurWebsite() {
-  Inkworks::outward_links::OpenOurWebsite();
+  Inkworks::Utilities::OpenWebPage();
 }
 
 void QozAdditionalUtilities::MoreGames() {
-  Inkworks::outward_links::MoreGames();
+  Inkworks::Utilities::ShowMoreGames();
 }
 
 void QozAdditionalUtilities::HowToPlay() {
@@ -216,7 +215,5 @@ void QozAdditionalUtilities::HowToPlay() {
 }
 
 void QozAdditionalUtilities::PlayButtonClickSound() {
-  if (auto* sounds = Inkworks::SoundManager::Instance.get()) {
-    sounds->PlaySound(sounds->button, false, true, 1.0f);
-  }
+  Inkworks::Utilities::ButtonClickSound();
 }

@@ -12,12 +12,14 @@
 #include "platform/render/sprite_renderer.h"
 #include "playscene/qoz_color_picker_game_scene.h"
 #include "scenes/art/game_art.h"
+#include "scenes/game_service_corner.h"
 #include "scenes/game_templates.h"
 #include "scenes/game_top_bar.h"
 #include "scenes/play_screens.h"
 #include "scenes/run_long_managers.h"
 #include "scenes/session_report.h"
 #include "scenes/shop_window.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace scenes {
 
@@ -75,7 +77,9 @@ void buildGameScene(platform::World& world) {
   session.addComponent<SessionReport>();
   AddInkBar(world, ink);
   const PlayScreens screens = AddPlayScreens(world, manager);
-  AddShopWindows(world, manager.lineColor, screens);
+  QozAdditionalUtilities& extras = AddShopWindows(world, manager.lineColor, screens);
+  AddGameServiceCorner(world);
+  AddTutorial(world, screens, ink, extras);
 }
 
 }  // namespace scenes

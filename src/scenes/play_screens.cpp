@@ -20,7 +20,7 @@
 #include "scenes/art/icons.h"
 #include "scenes/art/palette.h"
 #include "scenes/art/ui_theme.h"
-#include "services/share_ui_controller.h"
+#include "scenes/share_panel.h"
 
 namespace scenes {
 
@@ -213,16 +213,6 @@ EndScreen addEndScreen(Entity& overlay, GameplayUIManager& manager) {
   return {medal, offer};
 }
 
-// The share panel under the end screen's card; it shows only where the kit can share.
-void addSharePanel(Entity& overlay, GameplayUIManager& manager) {
-  Entity& panel =
-      ui::createPanel(overlay, "ShareUI", RectDef::pinned({0.5f, 0}, {0, 90}, {920, 200}));
-  ui::createLabel(panel, "Title", RectDef::filling(20),
-                  {.text = "Share your solution", .size = 50, .font = ui::Font::bold()});
-  manager.shareUIController = panel.addComponent<Inkworks::ShareUIController>();
-  manager.shareUI = panel;
-}
-
 }  // namespace
 
 PlayScreens AddPlayScreens(platform::World& world, Inkworks::GameManager& session) {
@@ -235,7 +225,7 @@ PlayScreens AddPlayScreens(platform::World& world, Inkworks::GameManager& sessio
 
   Entity& overlay = ui::createCanvas(world, "PlayOverlay", kOverlayOrder);
   EndScreen end = addEndScreen(overlay, manager);
-  addSharePanel(overlay, manager);
+  AddSharePanel(world, manager);
   Alert hint = addAlert(overlay, "HintAlert", "Your hint",
                         "spent on every hint. It shows the way until you start to draw.", "Got it",
                         manager, &GameplayUIManager::HideHintAlert);

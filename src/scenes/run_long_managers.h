@@ -6,8 +6,9 @@ class World;
 
 namespace scenes {
 
-// The managers that live for the whole run: hearts, score and sound. Every scene adds them, so
-// any scene can be opened first; the copies that arrive with a later scene remove themselves.
+// The managers that live for the whole run: hearts, score, sound and the services. Every scene
+// adds them, so any scene can be opened first; the copies that arrive with a later scene remove
+// themselves. The back button's handler comes with them, one per scene.
 void AddRunLongManagers(platform::World& world);
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "scenes/art/palette.h"
 #include "scenes/art/ui_theme.h"
 #include "scenes/ui_gallery/gallery_builders.h"
+#include "services/android_back_button_handler.h"
 
 namespace scenes {
 namespace {
@@ -61,6 +62,8 @@ void buildUIGalleryScene(platform::World& world) {
   platform::Entity& overlay = ui::createCanvas(world, "Overlay", kOverlayOrder);
   gallery::buildMessagePanel(overlay, controller);
   gallery::buildColorPanel(overlay, controller);
+  // Without the run-long managers the gallery brings its own, so its window can still close.
+  world.createEntity("AndroidBackButtonHandler").addComponent<Inkworks::AndroidBackButtonHandler>();
 }
 
 }  // namespace scenes

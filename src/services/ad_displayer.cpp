@@ -1,10 +1,19 @@
 #include "services/ad_displayer.h"
 
+#include <cmath>
+
 #include "gameplay/game_manager.h"
 #include "platform/core/run_long.h"
-#include "platform/kit/ads.h"
+#include "playerdata/utilities.h"
 
 namespace Inkworks {
+namespace {
+
+constexpr double kSecondsPerMinute = 60;
+// What a time never stored reads as: 1970-01-01 00:00:00.
+constexpr DateTime kNeverStored{DateTime::kUnixEpochTicks, DateTimeKind::Unspecified};
+
+}  // namespace
 
 void AdDisplayer::awake() {
   platform::keepFirstInstance(Instance, *this);
@@ -17,6 +26,12 @@ void AdDisplayer::onEnable() {
 
 void AdDisplayer::onDisable() {
   gameEnded_.reset();
+}
+
+void AdDisplayer::start() {
+  if (showBannerAd) {
+    platform::kit::showBannerAd(bannerAdPosition);
+  }
 }
 
 void AdDisplayer::OnGameEnded(bool /*isWin*/, bool /*isFirstWin*/) {
@@ -38,28 +53,53 @@ platform::Sequence AdDisplayer::ShowInterstitial(float delay) {
   platform::kit::showInterstitialAd();
 }
 
+bool AdDisplayer::IsRewardedAdLimitTimePast() const {
+  const DateTime last = Utilities::GetTime(LAST_REWARDED_AD_TIME_PPK, kNeverStored);
+  const double minutes = std::trunc(clock().SecondsSince(last) / kSecondsPerMinute);
+  return static_cast<float>(minutes) >= rewardedAdLimitTime;
+}
+
 bool AdDisplayer::CanShowRewardedAd() const {
-  return platform::kit::isRewardedAdReady();
+  return platform::kit::isRewardedAdReady() && IsRewardedAdLimitTimePast();
 }
 
 void AdDisplayer::ShowRewardedAdToEarnCoins() {
-  ShowRewardedAd(CompleteRewardedAdToEarnCoins);
-}
-
-void AdDisplayer::ShowRewardedAdToRecoverLostGame() {
-  ShowRewardedAd(CompleteRewardedAdToRecoverLostGame);
-}
-
-void AdDisplayer::ShowRewardedAd(const GameEvent<>& completed) {
   if (!CanShowRewardedAd()) {
     return;
   }
-  // The events are static, so an ad that ends after a scene load still reaches its listeners.
-  platform::kit::showRewardedAd([&completed](platform::kit::RewardedAdResult result) {
-    if (result == platform::kit::RewardedAdResult::WatchedToTheEnd) {
-      completed.raise();
-    }
-  });
+  completion_ = platform::kit::rewardedAdCompleted().subscribe(
+      [this](const std::string& network, const std::string& placement) {
+        OnCompleteRewardedAdToEarnCoins(network, placement);
+      });
+  ShowRewardedAd();
+}
+
+void AdDisplayer::ShowRewardedAdToRecoverLostGame() {
+  if (!CanShowRewardedAd()) {
+    return;
+  }
+  completion_ = platform::kit::rewardedAdCompleted().subscribe(
+      [this](const std::string& network, const std::string& placement) {
+        OnCompleteRewardedAdToRecoverLostGame(network, placement);
+      });
+  ShowRewardedAd();
+}
+
+void AdDisplayer::ShowRewardedAd() {
+  platform::kit::showRewardedAd();
+  Utilities::StoreTime(LAST_REWARDED_AD_TIME_PPK, clock());
+}
+
+void AdDisplayer::OnCompleteRewardedAdToEarnCoins(const std::string& /*network*/,
+                                                  const std::string& /*placement*/) {
+  completion_.reset();
+  CompleteRewardedAdToEarnCoins.raise();
+}
+
+void AdDisplayer::OnCompleteRewardedAdToRecoverLostGame(const std::string& /*network*/,
+                                                        const std::string& /*placement*/) {
+  completion_.reset();
+  CompleteRewardedAdToRecoverLostGame.raise();
 }
 
 }  // namespace Inkworks

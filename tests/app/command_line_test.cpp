@@ -8,9 +8,10 @@ namespace app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  auto result = parseCommandLine({"--headless", "--scene", "GameScene", "--size", "270x480",
-                                  "--frames", "300", "--input", "in.txt", "--capture", "5:a.png",
-                                  "--capture", "10:b.png", "--data-dir", "d", "--resources", "r"});
+  auto result =
+      parseCommandLine({"--headless", "--scene", "GameScene", "--size", "270x480", "--frames",
+                        "300", "--input", "in.txt", "--capture", "5:a.png", "--capture", "10:b.png",
+                        "--data-dir", "d", "--resources", "r", "--tutorial"});
   ASSERT_TRUE(result.options) << result.error;
   const CommandLine& o = *result.options;
   EXPECT_TRUE(o.headless);
@@ -24,6 +25,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.captures[1].file, "b.png");
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.resources, "r");
+  EXPECT_TRUE(o.tutorial);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
@@ -39,8 +41,11 @@ TEST(CommandLineTest, RefusesBadInputWithAClearMessage) {
       {{"--size", "0x960"}, "bad value '0x960' for --size"},
       {{"--capture", "x:file.png"}, "bad value 'x:file.png' for --capture"},
       {{"--capture", "5:"}, "bad value '5:' for --capture"},
+      {{"--load", "0"}, "bad value '0' for --load"},
+      {{"--load", "3", "--level", "2"}, "--load opens the editor and --level the play scene"},
+      {{"--share", "jpeg"}, "bad value 'jpeg' for --share"},
       {{"--scene", "Nowhere"},
-       "no scene named 'Nowhere' (scenes: GameScene, FirstScene, Sandbox, UIGallery)"},
+       "no scene named 'Nowhere' (scenes: GameScene, FirstScene, LevelEditor, Sandbox, UIGallery)"},
   };
   for (const Case& c : cases) {
     auto result = parseCommandLine(c.arguments);
@@ -67,6 +72,16 @@ TEST(CommandLineTest, HelpNamesEveryScene) {
     EXPECT_NE(help.find("  " + std::string(scene.name) + " "), std::string::npos) << scene.name;
   }
   EXPECT_NE(help.find("bottom left"), std::string::npos) << "the --input coordinates";
+  for (const char* setting : {"INKWORKS_ADS", "INKWORKS_GIPHY_UPLOAD_URL", "INKWORKS_GIPHY_API_KEY",
+                              "INKWORKS_GIPHY_USERNAME", "INKWORKS_PLAYER_NAME"}) {
+    EXPECT_NE(help.find(setting), std::string::npos) << setting;
+  }
+}
+
+TEST(CommandLineTest, ShareTakesPngOrGif) {
+  EXPECT_FALSE(parseCommandLine({}).options->share);
+  EXPECT_EQ(parseCommandLine({"--share", "png"}).options->share, ShareFormat::Png);
+  EXPECT_EQ(parseCommandLine({"--share", "gif"}).options->share, ShareFormat::Gif);
 }
 
 }  // namespace

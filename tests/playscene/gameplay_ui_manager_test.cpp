@@ -37,7 +37,7 @@ class ScreensTest : public SessionFixture {
     EXPECT_TRUE(engine.loadSceneNow(kLevelScene));
     writeLevels({catAndMouse(1, {-1, 0}, {1, 0}), catAndMouse(2, {-1, 0}, {1, 0})});
   }
-  ~ScreensTest() override { platform::kit::setStandInRewardedAds(std::nullopt); }
+  ~ScreensTest() override { platform::kit::setAdSource(platform::kit::AdSource::None); }
 
   GameplayUIManager& start(int level, int heartsPerWin = 1) {
     heartsPerWin_ = heartsPerWin;
@@ -261,7 +261,7 @@ TEST_F(ScreensTest, NextLevelMovesOnInItsPackAndTheLastLevelOffersNone) {
 }
 
 TEST_F(ScreensTest, ARewardedAdPaysOnceAVisitAndLeavesTallyAndScoreAlone) {
-  platform::kit::setStandInRewardedAds(platform::kit::RewardedAdResult::WatchedToTheEnd);
+  platform::kit::setAdSource(platform::kit::AdSource::InstantWatched);
   start(1);
   engine.runFrame();
   ASSERT_TRUE(shown("WatchRewardedAd"));
@@ -277,7 +277,7 @@ TEST_F(ScreensTest, ARewardedAdPaysOnceAVisitAndLeavesTallyAndScoreAlone) {
 }
 
 TEST_F(ScreensTest, WithoutPremiumFeaturesNeitherTheAdOfferNorTheSharePanelAppears) {
-  platform::kit::setStandInRewardedAds(platform::kit::RewardedAdResult::WatchedToTheEnd);
+  platform::kit::setAdSource(platform::kit::AdSource::InstantWatched);
   for (bool premium : {true, false}) {
     SCOPED_TRACE(premium ? "premium on" : "premium off");
     start(1);

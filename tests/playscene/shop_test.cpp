@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <tuple>
 
 #include "../gameplay/session_fixture.h"
@@ -58,7 +57,7 @@ class ShopTest : public SessionFixture {
     extras_ = &scenes::AddShopWindows(world, kPicked, screens);
   }
 
-  void TearDown() override { platform::kit::setStandInRewardedAds(std::nullopt); }
+  void TearDown() override { platform::kit::setAdSource(platform::kit::AdSource::None); }
 
   GameManager& play(int hearts = 10) {
     writeLevels({catAndMouse(1, {-1, 0}, {1, 0})});
@@ -221,8 +220,8 @@ TEST_F(ShopTest, TheRewardButtonFollowsAdReadinessWithinAFrame) {
   extras().rewardsAdsReadyTxt = "Watch";
   extras().rewardsAdsNotReadyTxt = "Later";
   for (bool ready : {false, true, false}) {
-    platform::kit::setStandInRewardedAds(
-        ready ? std::optional(platform::kit::RewardedAdResult::WatchedToTheEnd) : std::nullopt);
+    platform::kit::setAdSource(ready ? platform::kit::AdSource::InstantWatched
+                                     : platform::kit::AdSource::None);
     engine.runFrame();
     EXPECT_EQ(button.interactable(), ready);
     EXPECT_EQ(extras().rewardAdText->text(), ready ? "Watch" : "Later");
@@ -260,16 +259,16 @@ TEST_F(ShopTest, TheMenuAndTheSignInGroupsSlideToTheirPlaces) {
 
 TEST_F(ShopTest, TheExtraOfferFollowsTheAdsAfterAWinUntilOnePaysOut) {
   GameManager& manager = play();
-  platform::kit::setStandInRewardedAds(platform::kit::RewardedAdResult::WatchedToTheEnd);
+  platform::kit::setAdSource(platform::kit::AdSource::InstantWatched);
   engine.runFrame();
   EXPECT_FALSE(extras().xtraRewardAd->activeSelf()) << "shown before a win";
   manager.win = true;
   engine.runFrame();
   EXPECT_TRUE(extras().xtraRewardAd->activeSelf());
-  platform::kit::setStandInRewardedAds(std::nullopt);
+  platform::kit::setAdSource(platform::kit::AdSource::None);
   engine.runFrame();
   EXPECT_FALSE(extras().xtraRewardAd->activeSelf());
-  platform::kit::setStandInRewardedAds(platform::kit::RewardedAdResult::WatchedToTheEnd);
+  platform::kit::setAdSource(platform::kit::AdSource::InstantWatched);
   engine.runFrame();
   ASSERT_TRUE(extras().xtraRewardAd->activeSelf());
   // Pressing the offer shows the ad, which pays out at once on the desktop stand-in.

@@ -33,6 +33,7 @@ constexpr IncludeCase kIncludes[] = {
     {"src/platform/audio/audio_clip.cpp", "#include <SDL2/SDL_mixer.h>", true},
     {"src/platform/core/json.h", "#include <nlohmann/json.hpp>", false},
     {"src/platform/storage/sqlite/db.cpp", "#include <nlohmann/json.hpp>", true},
+    {"src/platform/kit/desktop/leaderboards.cpp", "#include <sqlite3.h>", false},
     {"tools/synth/effects.cpp", "#include <curl/curl.h>", true},
     {"src/app/main.cpp", "  #  include <gif_lib.h>", true},
     {"tests/gameplay/ball_test.cpp", "#include <box2d/box2d.h>", true},

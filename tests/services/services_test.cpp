@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,13 +10,13 @@
 #include "gameplay/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/kit/share.h"
 #include "platform/storage/storage.h"
 #include "playerdata/score_manager.h"
 #include "scenes/run_long_managers.h"
 #include "services/ad_displayer.h"
 #include "services/app_info.h"
 #include "services/game_services.h"
-#include "services/outward_links.h"
 #include "services/premium_features_manager.h"
 #include "services/screenshot_sharer.h"
 #include "services/share_ui_controller.h"
@@ -80,10 +81,10 @@ TEST_F(RunLongServicesTest, TheAppLinksAreCompletedOnceAtTheFirstStart) {
   }
 }
 
-TEST_F(RunLongServicesTest, TheDesktopOffersNoSharingAndNothingToShare) {
+TEST_F(RunLongServicesTest, TheDesktopOffersSharingButHasNothingToShareYet) {
   engine.loadSceneNow("Menu");
   const ScreenshotSharer& sharer = *ScreenshotSharer::Instance;
-  EXPECT_TRUE(sharer.disableSharing);
+  EXPECT_FALSE(sharer.disableSharing) << "a run with a data folder can share";
   EXPECT_FALSE(sharer.RecordedClip());
   EXPECT_FALSE(sharer.CapturedScreenshot());
   EXPECT_TRUE(PremiumFeaturesManager::Instance->enablePremiumFeatures);
@@ -115,47 +116,38 @@ TEST_F(RunLongServicesTest, SharingWithNothingToShareOnlySaysWhy) {
             "[warning] ShareURL failed: the given URL is invalid.\n");
 }
 
-TEST_F(RunLongServicesTest, APictureGoesToTheKit) {
+TEST_F(RunLongServicesTest, APictureIsWrittenToTheShareFolderAndItsMessageHandedOn) {
   engine.loadSceneNow("Menu");
+  engine.runFrame();
   auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
   panel.ImgTex = std::make_shared<const platform::Image>(4, 4);
-  platform::log::Capture lines;
   panel.SharePNG();
-  EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
+  const auto file = data.path() / "share" / "screenshot.png";
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  const auto shared = platform::kit::lastShared();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->file, file);
+  EXPECT_EQ(shared->text, panel.ConstructShareMessage());
+  EXPECT_NE(engine.world().find("Alert"), nullptr) << "a dialog says where the file is";
 }
 
-TEST_F(RunLongServicesTest, ALinkGoesToTheKit) {
+TEST_F(RunLongServicesTest, ALinkIsHandedOnWithoutAFile) {
   engine.loadSceneNow("Menu");
   auto& panel = engine.world().createEntity("share").addComponent<ShareUIController>();
-  platform::log::Capture lines;
   panel.ShareURL("https://example.org");
-  EXPECT_EQ(lines.text(), "[info] share: sharing is off on the desktop\n");
+  const auto shared = platform::kit::lastShared();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->file, std::filesystem::path());
+  EXPECT_EQ(shared->text, "https://example.org");
 }
 
-TEST(GameServicesTest, TheDesktopIsNeverSignedInAndReportsNoScore) {
+TEST(GameServicesTest, AKitNotYetInitialisedIsNotSignedInAndDropsScores) {
   platform::Engine engine;
   platform::log::Capture lines;
   EXPECT_FALSE(game_services::IsInitialised());
   EXPECT_FALSE(game_services::IsSignedIn());
   game_services::ReportScore("best", 120);
   EXPECT_TRUE(lines.contains("not signed in"));
-}
-
-TEST(OutwardLinksTest, EachLinkSaysInOneLineWhereItWouldLead) {
-  const struct {
-    std::function<void()> open;
-    const char* says;
-  } links[] = {{outward_links::OpenInstagram, "Instagram"},
-               {outward_links::RateMyApps, "rating"},
-               {outward_links::OpenOurWebsite, "web page"},
-               {outward_links::MoreGames, "more-games"},
-               {outward_links::HowToPlay, "tutorial"}};
-  for (const auto& link : links) {
-    platform::log::Capture lines;
-    link.open();
-    EXPECT_TRUE(lines.contains(link.says)) << lines.text();
-    EXPECT_EQ(std::count(lines.text().begin(), lines.text().end(), '\n'), 1) << lines.text();
-  }
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ Vector2 Input::pointerPosition() {
 bool Input::backPressed() {
   return current().back;
 }
+bool Input::keyPressed(Key key, bool ctrl) {
+  for (const auto& [pressed, held] : current().keys) {
+    if (pressed == key && held.ctrl == ctrl) {
+      return true;
+    }
+  }
+  return false;
+}
+KeyModifiers Input::modifiers() {
+  return current().modifiers;
+}
 void Input::bind(const InputState* state) {
   if (PublishedInput* input = published()) {
     input->state = state;

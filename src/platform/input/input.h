@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/core/math.h"
+#include "platform/input/input_source.h"
 
 namespace platform {
 
@@ -12,6 +16,9 @@ struct InputState {
   bool back = false;
   bool down = false;  // carries over to the next frame
   Vector2 position;
+  // Keys that went down this frame, each with the modifiers held then.
+  std::vector<std::pair<Key, KeyModifiers>> keys;
+  KeyModifiers modifiers;  // carries over to the next frame
 };
 
 // The player's input as game code reads it: the pointer is the finger on the phone and the left
@@ -29,6 +36,10 @@ class Input {
   // Reference-screen pixels, bottom-left origin; the last known place while up.
   static Vector2 pointerPosition();
   static bool backPressed();
+  // `key` went down this frame with Ctrl held exactly when `ctrl` is (Shift does not matter).
+  static bool keyPressed(Key key, bool ctrl = false);
+  // Held now (the desktop's keyboard; a script's "mods" lines).
+  static KeyModifiers modifiers();
 
   // The UI claims the gesture that began on one of its controls: while claimed, pointerPressed,
   // pointerHeld and pointerReleased read false, so game code never acts on that press. Ignored

@@ -16,6 +16,7 @@ void InputSystem::sampleInput() {
   state_.pressed = false;
   state_.released = false;
   state_.back = false;
+  state_.keys.clear();
   events_.clear();
   source_->poll(Time::frameCount(), events_);
   for (const InputEvent& event : events_) {
@@ -46,6 +47,12 @@ void InputSystem::apply(const InputEvent& event) {
       break;
     case InputEvent::Kind::Back:
       state_.back = true;
+      break;
+    case InputEvent::Kind::Key:
+      state_.keys.emplace_back(event.key, event.modifiers);
+      break;
+    case InputEvent::Kind::Modifiers:
+      state_.modifiers = event.modifiers;
       break;
   }
 }

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "platform/core/bounded_file.h"
 #include "platform/core/input_bounds.h"
@@ -10,7 +12,53 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kLineForm = "FRAME press|hold|release X Y, or FRAME back";
+constexpr std::string_view kLineForm =
+    "FRAME press|hold|release X Y, FRAME back, FRAME key [ctrl+][shift+]NAME or FRAME mods "
+    "none|ctrl|shift|ctrl+shift";
+
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {
+    {"s", Key::S},         {"z", Key::Z},           {"y", Key::Y},
+    {"h", Key::H},         {"delete", Key::Delete}, {"left", Key::Left},
+    {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
+};
+
+// Strips the "ctrl+" and "shift+" in front of a key name into `modifiers`.
+std::string_view takeModifiers(std::string_view text, KeyModifiers& modifiers) {
+  while (true) {
+    if (text.starts_with("ctrl+")) {
+      modifiers.ctrl = true;
+      text.remove_prefix(5);
+    } else if (text.starts_with("shift+")) {
+      modifiers.shift = true;
+      text.remove_prefix(6);
+    } else {
+      return text;
+    }
+  }
+}
+
+std::optional<std::string> addKeyLine(std::string_view kind, std::span<std::string_view> parts,
+                                      uint64_t frame, ScriptedPointer& script) {
+  if (parts.size() != 3) {
+    return "'" + std::string(kind) + "' takes one word";
+  }
+  KeyModifiers modifiers;
+  if (kind == "mods") {
+    if (parts[2] != "none" && !takeModifiers(std::string(parts[2]) + "+", modifiers).empty()) {
+      return std::string("'mods' takes none, ctrl, shift or ctrl+shift");
+    }
+    script.holdModifiers(frame, modifiers);
+    return std::nullopt;
+  }
+  std::string_view name = takeModifiers(parts[2], modifiers);
+  for (const auto& [known, key] : kKeyNames) {
+    if (name == known) {
+      script.key(frame, key, modifiers);
+      return std::nullopt;
+    }
+  }
+  return "unknown key '" + std::string(name) + "' (s z y h delete left right up down)";
+}
 
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> found;
@@ -53,6 +101,9 @@ std::optional<std::string> addLine(std::string_view line, ScriptedPointer& scrip
     }
     script.back(frame);
     return std::nullopt;
+  }
+  if (kind == "key" || kind == "mods") {
+    return addKeyLine(kind, parts, frame, script);
   }
   if (kind != "press" && kind != "hold" && kind != "release") {
     return "expected " + std::string(kLineForm);

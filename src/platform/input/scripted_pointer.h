@@ -16,6 +16,8 @@ namespace platform {
 // per line:
 //   FRAME press|hold|release X Y    the pointer at X Y (reference pixels, bottom-left origin)
 //   FRAME back                      the back button
+//   FRAME key [ctrl+][shift+]NAME   a key goes down (s z y h delete left right up down)
+//   FRAME mods none|ctrl|shift|ctrl+shift   the modifiers held from this frame on
 // '#' starts a comment; blank lines are allowed. Several lines may share a frame and act in
 // order. Frames without a line keep the pointer as it was: held stays held where it was.
 class ScriptedPointer : public InputSource {
@@ -35,6 +37,12 @@ class ScriptedPointer : public InputSource {
     add(frame, {InputEvent::Kind::Release, {x, y}});
   }
   void back(uint64_t frame) { add(frame, {InputEvent::Kind::Back, {}}); }
+  void key(uint64_t frame, Key key, KeyModifiers modifiers = {}) {
+    add(frame, {InputEvent::Kind::Key, {}, key, modifiers});
+  }
+  void holdModifiers(uint64_t frame, KeyModifiers modifiers) {
+    add(frame, {InputEvent::Kind::Modifiers, {}, Key::None, modifiers});
+  }
 
   size_t eventCount() const { return events_.size(); }
   // The frame of the last event; 0 when there is none.

@@ -56,7 +56,8 @@ bool pathTaken(const fs::path& path) {
 }
 
 // The companions keep their suffix, so SQLite can open the quarantined set as it was.
-bool moveAside(const fs::path& file, const std::string& reason, std::string& error) {
+bool moveAside(const fs::path& file, const std::string& reason, std::string& error,
+               std::string_view owner) {
   auto target = quarantineName(file);
   std::error_code renameError;
   if (target) {
@@ -74,8 +75,8 @@ bool moveAside(const fs::path& file, const std::string& reason, std::string& err
       fs::rename(companion, withSuffix(*target, suffix), companionError);
     }
   }
-  log::error("SaveStore: " + file.string() + " is unusable (" + reason + "); moved it to " +
-             target->string() + "; starting over with an empty store");
+  log::error(std::string(owner) + ": " + file.string() + " is unusable (" + reason +
+             "); moved it to " + target->string() + "; starting over with an empty store");
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -9,9 +10,11 @@ namespace platform {
 bool pathTaken(const std::filesystem::path& path);
 
 // Renames an unusable save file, with its -wal and -shm companions, to
-// <file>.corrupt-YYYYMMDD-HHMMSS[-N], never over anything, and logs the new path. False with
-// the reason in `error` when it could not be moved: the file is then left as it is.
-bool moveAside(const std::filesystem::path& file, const std::string& reason, std::string& error);
+// <file>.corrupt-YYYYMMDD-HHMMSS[-N], never over anything, and logs the new path under the
+// name of the `owner` of the file. False with the reason in `error` when it could not be
+// moved: the file is then left as it is.
+bool moveAside(const std::filesystem::path& file, const std::string& reason, std::string& error,
+               std::string_view owner = "SaveStore");
 
 // While alive, holds an exclusive lock on a folder against every other holder, in any process
 // (waiting for it first), so that only one at a time judges a file there unusable and moves

@@ -40,6 +40,29 @@ TEST(ScriptedPointerTest, ParsesEventsByFrameSkippingCommentsAndBlankLines) {
   EXPECT_EQ(eventsAt(*script, 9), (std::vector<InputEvent>{{Kind::Back, {}}}));
 }
 
+TEST(ScriptedPointerTest, KeyLinesCarryTheirModifiers) {
+  std::string error;
+  auto script = ScriptedPointer::parse(
+      "2 key ctrl+z\n"
+      "2 key shift+ctrl+s\n"
+      "3 key delete\n"
+      "4 mods shift\n"
+      "5 mods ctrl+shift\n"
+      "6 mods none\n",
+      &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(eventsAt(*script, 2),
+            (std::vector<InputEvent>{{Kind::Key, {}, Key::Z, {.ctrl = true}},
+                                     {Kind::Key, {}, Key::S, {.ctrl = true, .shift = true}}}));
+  EXPECT_EQ(eventsAt(*script, 3), (std::vector<InputEvent>{{Kind::Key, {}, Key::Delete}}));
+  EXPECT_EQ(eventsAt(*script, 4),
+            (std::vector<InputEvent>{{Kind::Modifiers, {}, Key::None, {.shift = true}}}));
+  EXPECT_EQ(
+      eventsAt(*script, 5),
+      (std::vector<InputEvent>{{Kind::Modifiers, {}, Key::None, {.ctrl = true, .shift = true}}}));
+  EXPECT_EQ(eventsAt(*script, 6), (std::vector<InputEvent>{{Kind::Modifiers}}));
+}
+
 struct MalformedCase {
   const char* line;
   const char* says;
@@ -64,6 +87,10 @@ TEST(ScriptedPointerTest, AMalformedLineIsRefusedNamingItsNumber) {
       {"5 hold -1080.5 20", "X must be"},
       {"5 hold 10 3841", "X must be"},
       {"5184001 press 10 20", "frame must be a whole number from 1 to 5184000"},
+      {"5 key q", "unknown key 'q'"},
+      {"5 key ctrl+", "unknown key ''"},
+      {"5 key", "takes one word"},
+      {"5 mods alt", "'mods' takes none, ctrl, shift or ctrl+shift"},
   };
   for (const MalformedCase& c : cases) {
     SCOPED_TRACE(c.line);

@@ -42,10 +42,11 @@ class WindowInputTest : public ::testing::Test {
     event.motion.y = y;
     SDL_PushEvent(&event);
   }
-  void pushKey(SDL_Keycode key) {
+  void pushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
     SDL_PushEvent(&event);
   }
 
@@ -79,18 +80,39 @@ TEST_F(WindowInputTest, LeftButtonIsTheFingerInReferencePixels) {
   EXPECT_FALSE(state.held);
 }
 
-TEST_F(WindowInputTest, EscapeIsBackAndClosingTheWindowQuits) {
+TEST_F(WindowInputTest, EscapeAndClosingTheWindowAreBackAndNeitherQuits) {
   pushKey(SDLK_ESCAPE);
   engine_.runFrame();
   EXPECT_TRUE(input_->state().back);
-  EXPECT_FALSE(engine_.quitRequested());
+  engine_.runFrame();
+  EXPECT_FALSE(input_->state().back);
 
+  // The game asks before it quits, so the close button only presses back.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   engine_.runFrame();
-  EXPECT_FALSE(input_->state().back);
-  EXPECT_TRUE(engine_.quitRequested());
+  EXPECT_TRUE(input_->state().back);
+  EXPECT_FALSE(engine_.quitRequested());
+}
+
+TEST_F(WindowInputTest, TheEditorsKeysComeWithTheirModifiers) {
+  pushKey(SDLK_z, KMOD_LCTRL);
+  pushKey(SDLK_q);
+  pushKey(SDLK_BACKSPACE);
+  pushKey(SDLK_LEFT, KMOD_RSHIFT);
+  SDL_SetModState(KMOD_LSHIFT);
+  engine_.runFrame();
+  using Press = std::pair<Key, KeyModifiers>;
+  EXPECT_EQ(input_->state().keys,
+            (std::vector<Press>{
+                {Key::Z, {.ctrl = true}}, {Key::Delete, {}}, {Key::Left, {.shift = true}}}));
+  EXPECT_EQ(input_->state().modifiers, (KeyModifiers{.shift = true})) << "held now";
+
+  SDL_SetModState(KMOD_NONE);
+  engine_.runFrame();
+  EXPECT_TRUE(input_->state().keys.empty()) << "a key counts in its own frame only";
+  EXPECT_EQ(input_->state().modifiers, KeyModifiers{});
 }
 
 }  // namespace

@@ -19,6 +19,36 @@ Vector2 referencePoint(Uint32 windowId, int x, int y) {
                            height);
 }
 
+KeyModifiers modifiersOf(Uint16 mod) {
+  return {.ctrl = (mod & KMOD_CTRL) != 0, .shift = (mod & KMOD_SHIFT) != 0};
+}
+
+Key keyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_s:
+      return Key::S;
+    case SDLK_z:
+      return Key::Z;
+    case SDLK_y:
+      return Key::Y;
+    case SDLK_h:
+      return Key::H;
+    case SDLK_DELETE:
+    case SDLK_BACKSPACE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    default:
+      return Key::None;
+  }
+}
+
 }  // namespace
 
 bool pollWindowEvents(std::vector<InputEvent>& events) {
@@ -29,20 +59,25 @@ bool pollWindowEvents(std::vector<InputEvent>& events) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-          events.push_back({event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press
-                                                              : InputEvent::Kind::Release,
-                            referencePoint(event.button.windowID, event.button.x, event.button.y)});
+          events.emplace_back(
+              event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::Press
+                                                : InputEvent::Kind::Release,
+              referencePoint(event.button.windowID, event.button.x, event.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
-        events.push_back({(event.motion.state & SDL_BUTTON_LMASK) ? InputEvent::Kind::Hold
-                                                                  : InputEvent::Kind::Move,
-                          referencePoint(event.motion.windowID, event.motion.x, event.motion.y)});
+        events.emplace_back((event.motion.state & SDL_BUTTON_LMASK) ? InputEvent::Kind::Hold
+                                                                    : InputEvent::Kind::Move,
+                            referencePoint(event.motion.windowID, event.motion.x, event.motion.y));
         break;
       case SDL_KEYDOWN:
         if (!event.key.repeat &&
             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-          events.push_back({InputEvent::Kind::Back, {}});
+          events.emplace_back(InputEvent::Kind::Back);
+        } else if (Key key = keyOf(event.key.keysym.sym); key != Key::None) {
+          // Repeats count: a held arrow keeps nudging.
+          events.emplace_back(InputEvent::Kind::Key, Vector2{}, key,
+                              modifiersOf(event.key.keysym.mod));
         }
         break;
       case SDL_QUIT:
@@ -52,6 +87,8 @@ bool pollWindowEvents(std::vector<InputEvent>& events) {
         break;
     }
   }
+  events.emplace_back(InputEvent::Kind::Modifiers, Vector2{}, Key::None,
+                      modifiersOf(SDL_GetModState()));
   return quit;
 }
 

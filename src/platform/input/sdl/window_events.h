@@ -11,8 +11,8 @@
 namespace platform {
 
 // Takes every pending SDL event and appends the ones the game reads, in order: the left mouse
-// button (or a touch) as the finger, Esc or the back key as Back, positions in reference
-// pixels. True when the window was asked to close.
+// button (or a touch) as the finger, Esc or the back key as Back, the editor's keys, positions
+// in reference pixels; then the modifiers held. True when the window was asked to close.
 bool pollWindowEvents(std::vector<InputEvent>& events);
 
 }  // namespace platform

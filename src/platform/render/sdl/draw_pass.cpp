@@ -127,16 +127,27 @@ void DrawPass::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area
     fillRect(area, {solid.r * tint.r, solid.g * tint.g, solid.b * tint.b, solid.a * tint.a});
     return;
   }
-  SDL_Texture* texture = turned ? device_.textureOf(sprite)
-                                : device_.scaledTextureOf(sprite, static_cast<int>(area.width),
-                                                          static_cast<int>(area.height));
+  SDL_Color c = toSdl(tint);
+  SDL_Texture* texture = nullptr;
+  bool tintApplied = false;
+  if (turned) {
+    texture = device_.textureOf(sprite);
+  } else {
+    int width = static_cast<int>(area.width);
+    int height = static_cast<int>(area.height);
+    texture = device_.tintedTextureOf(sprite, width, height, c);
+    tintApplied = texture != nullptr;
+    if (!texture) {
+      texture = device_.scaledTextureOf(sprite, width, height);
+    }
+  }
   if (!texture) {
     return;
   }
   SDL_FRect rect{area.x, area.y, area.width, area.height};
-  SDL_Color c = toSdl(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureColorMod(texture, tintApplied ? 255 : c.r, tintApplied ? 255 : c.g,
+                         tintApplied ? 255 : c.b);
+  SDL_SetTextureAlphaMod(texture, tintApplied ? 255 : c.a);
   bool hides = !turned && sprite->opaque() && c.a == 255;
   SDL_SetTextureBlendMode(texture, hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!turned) {

@@ -12,6 +12,19 @@ namespace {
 // A scaled copy not drawn for this many frames is let go: a size that changes every frame (a
 // tween) leaves a trail of copies otherwise.
 constexpr uint64_t kScaledCopyFrames = 30;
+// Tinted copies kept of one sprite at one size, for tints that change while drawn.
+constexpr long kTintedCopiesPerSize = 4;
+
+bool isWhite(SDL_Color colour) {
+  return colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+}
+
+bool sameColour(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The side of the squares a kept mesh picture is cut into to skip the clear ones.
+constexpr int kInkTile = 32;
 
 // Points the renderer at another target for as long as this lives, then back at the one it had,
 // with its clip and drawing blend mode.
@@ -156,7 +169,7 @@ SDL_Texture* GraphicsDevice::scaledTextureOf(const std::shared_ptr<const Sprite>
   }
   Entry& entry = textures_.at(sprite.get());
   for (Scaled& copy : entry.scaled) {
-    if (copy.width == width && copy.height == height) {
+    if (copy.width == width && copy.height == height && isWhite(copy.tint)) {
       copy.lastDrawn = frame_;
       return copy.texture;
     }
@@ -167,6 +180,67 @@ SDL_Texture* GraphicsDevice::scaledTextureOf(const std::shared_ptr<const Sprite>
   }
   entry.scaled.push_back({width, height, scaled, frame_});
   return scaled;
+}
+
+SDL_Texture* GraphicsDevice::tintedTextureOf(const std::shared_ptr<const Sprite>& sprite, int width,
+                                             int height, SDL_Color tint) {
+  if (!software_ || width <= 0 || height <= 0) {
+    return nullptr;
+  }
+  SDL_Texture* untinted = scaledTextureOf(sprite, width, height);
+  if (!untinted || isWhite(tint)) {
+    return untinted;
+  }
+  Entry& entry = textures_.at(sprite.get());
+  for (Scaled& copy : entry.scaled) {
+    if (copy.width == width && copy.height == height && sameColour(copy.tint, tint)) {
+      copy.lastDrawn = frame_;
+      return copy.texture;
+    }
+  }
+  // A fading or pulsing tint makes a copy a frame: the oldest of this size and sprite goes first.
+  auto tintedOfSize = [&](const Scaled& copy) {
+    return copy.width == width && copy.height == height && !isWhite(copy.tint);
+  };
+  if (std::ranges::count_if(entry.scaled, tintedOfSize) >= kTintedCopiesPerSize) {
+    auto oldest = std::ranges::min_element(entry.scaled, {}, [&](const Scaled& copy) {
+      return tintedOfSize(copy) ? copy.lastDrawn : UINT64_MAX;
+    });
+    SDL_DestroyTexture(oldest->texture);
+    entry.scaled.erase(oldest);
+  }
+  // A see-through tint needs an alpha channel, which an opaque sprite's format has not.
+  Uint32 format = tint.a == 255 ? formatFor(*sprite) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  SDL_Texture* tinted = createTinted(untinted, format, width, height, tint);
+  if (!tinted) {
+    return nullptr;
+  }
+  entry.scaled.push_back({width, height, tinted, frame_, tint});
+  return tinted;
+}
+
+// The tint applied by the same modulating copy the draw would do, into a picture of its own.
+SDL_Texture* GraphicsDevice::createTinted(SDL_Texture* source, Uint32 format, int width, int height,
+                                          SDL_Color tint) const {
+  SDL_Texture* tinted =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!tinted) {
+    return nullptr;
+  }
+  TargetSwitch into(renderer_, tinted);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source, tint.a);
+  bool copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  if (!copied) {
+    SDL_DestroyTexture(tinted);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+  return tinted;
 }
 
 // The same stretch SDL's software renderer does for every scaled copy, done once: drawn 1:1
@@ -234,7 +308,17 @@ bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& k
   if (!picture || picture->version != key->version || !picture->still.texture) {
     return false;
   }
-  return SDL_RenderCopy(renderer_, picture->still.texture, nullptr, &picture->still.area) == 0;
+  return drawStill(picture->still);
+}
+
+bool GraphicsDevice::drawStill(const Painted& still) const {
+  for (const SDL_Rect& part : still.inked) {
+    SDL_Rect at{still.area.x + part.x, still.area.y + part.y, part.w, part.h};
+    if (SDL_RenderCopy(renderer_, still.texture, &part, &at) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool GraphicsDevice::notePlacement(const std::shared_ptr<const MeshPictureKey>& key) {
@@ -263,7 +347,8 @@ bool GraphicsDevice::paintStillMesh(const std::shared_ptr<const MeshPictureKey>&
     picture->paintable = false;
     return false;
   }
-  return SDL_RenderCopy(renderer_, picture->still.texture, nullptr, &picture->still.area) == 0;
+  findInked(picture->still);
+  return drawStill(picture->still);
 }
 
 GraphicsDevice::Turned GraphicsDevice::drawTurnedMesh(
@@ -307,6 +392,52 @@ void GraphicsDevice::Painted::destroy() {
     SDL_DestroyTexture(texture);
   }
   texture = nullptr;
+  inked.clear();
+}
+
+// Squares of the picture with any pixel not fully clear, side by side ones in a row joined into
+// one rectangle. Blending a clear pixel leaves the target as it was, so skipping them changes
+// nothing drawn.
+void GraphicsDevice::findInked(Painted& painted) const {
+  const SDL_Rect whole{0, 0, painted.area.w, painted.area.h};
+  painted.inked.clear();
+  std::vector<Uint32> pixels(static_cast<size_t>(whole.w) * static_cast<size_t>(whole.h));
+  bool read = false;
+  {
+    TargetSwitch into(renderer_, painted.texture);
+    read = SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                whole.w * static_cast<int>(sizeof(Uint32))) == 0;
+  }
+  if (!read) {
+    painted.inked.push_back(whole);
+    return;
+  }
+  auto inked = [&](int tileX, int tileY) {
+    for (int y = tileY; y < std::min(tileY + kInkTile, whole.h); ++y) {
+      const Uint32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(whole.w);
+      for (int x = tileX; x < std::min(tileX + kInkTile, whole.w); ++x) {
+        if ((row[x] >> 24) != 0) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  for (int y = 0; y < whole.h; y += kInkTile) {
+    int height = std::min(kInkTile, whole.h - y);
+    int runStart = -1;
+    int columns = (whole.w + kInkTile - 1) / kInkTile;
+    for (int column = 0; column <= columns; ++column) {
+      int x = column * kInkTile;
+      bool inside = column < columns && inked(x, y);
+      if (inside && runStart < 0) {
+        runStart = x;
+      } else if (!inside && runStart >= 0) {
+        painted.inked.push_back({runStart, y, std::min(x, whole.w) - runStart, height});
+        runStart = -1;
+      }
+    }
+  }
 }
 
 // The triangles blended onto a clear picture of their own colour: laying that picture over the
@@ -359,7 +490,7 @@ GraphicsDevice::Painted GraphicsDevice::paint(std::span<const SDL_Vertex> vertic
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Smooth when turned.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {texture, area};
+  return {.texture = texture, .area = area, .inked = {}};
 }
 
 void GraphicsDevice::releaseUnusedTextures() {

@@ -39,6 +39,12 @@ class GraphicsDevice {
   // (the sprite's own texture at its size), kept while it is drawn at that size; otherwise, and
   // when the copy cannot be made, the sprite's texture.
   SDL_Texture* scaledTextureOf(const std::shared_ptr<const Sprite>& sprite, int width, int height);
+  // On the software renderer, that scaled copy with `tint` already applied, to be drawn with no
+  // colour or alpha modulation: SDL's software blitters have fast paths only without it. Kept
+  // like the scaled copies. nullptr where the tint is to be applied while drawing (off the
+  // software renderer, or when the copy cannot be made).
+  SDL_Texture* tintedTextureOf(const std::shared_ptr<const Sprite>& sprite, int width, int height,
+                               SDL_Color tint);
   // On the software renderer, draws the picture kept for `key` at its version; false when there
   // is none.
   bool drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key);
@@ -78,6 +84,7 @@ class GraphicsDevice {
     int height = 0;
     SDL_Texture* texture = nullptr;
     uint64_t lastDrawn = 0;
+    SDL_Color tint{255, 255, 255, 255};
   };
   struct Entry {
     std::weak_ptr<const Sprite> sprite;  // tells a freed sprite from a new one at its address
@@ -87,6 +94,9 @@ class GraphicsDevice {
   struct Painted {
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // where the picture goes, in the pixels of the triangles
+    // The parts of the picture with something in them, in its own pixels: a thin line's box is
+    // mostly clear, and the software renderer blends every pixel it is given, clear or not.
+    std::vector<SDL_Rect> inked;
     void destroy();
   };
   struct MeshPicture {
@@ -101,10 +111,15 @@ class GraphicsDevice {
 
   SDL_Texture* createTexture(const Sprite& sprite);
   SDL_Texture* createScaled(SDL_Texture* source, Uint32 format, int width, int height) const;
+  SDL_Texture* createTinted(SDL_Texture* source, Uint32 format, int width, int height,
+                            SDL_Color tint) const;
   // The kept pictures of `key`, made on first use; nullptr off the software renderer and with
   // exact lines.
   MeshPicture* keptPicture(const std::shared_ptr<const MeshPictureKey>& key);
   Painted paint(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
+  // Finds the inked parts of a painted picture (the whole picture when it cannot be read).
+  void findInked(Painted& painted) const;
+  bool drawStill(const Painted& still) const;
   static void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;

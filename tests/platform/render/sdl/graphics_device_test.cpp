@@ -179,5 +179,42 @@ TEST(GraphicsDeviceTest, ScaledCopiesLastWhileTheirSizeIsDrawn) {
   EXPECT_EQ(scene.renderer().device().scaledCopyCount(), 0u);
 }
 
+// The software renderer draws a tinted sprite from a copy with the tint already applied: the
+// copy must follow the tint as it changes, and a tint that changes every frame must not pile
+// copies up.
+TEST(GraphicsDeviceTest, ATintedSpriteFollowsItsTint) {
+  HeadlessScene scene;
+  Entity& entity = scene.world().createEntity("sprite");
+  // White but for one corner, and opaque: the tint's alpha has to come from the copy.
+  Image white(8, 8, Color{1, 1, 1, 1});
+  white.setPixel(0, 0, Color{0, 0, 0, 1});
+  SpriteRenderer& sprite = entity.addComponent<SpriteRenderer>(Sprite::fromImage(std::move(white)));
+  entity.transform().setLocalScale({10, 10, 1});
+  const Vector2 centre = test::pixelOf({0, 0});
+  auto drawnAtCentre = [&] {
+    return scene.frame().pixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+  };
+  struct Case {
+    Color tint;
+    Color seen;  // over the white paper
+  };
+  const std::array<Case, 4> cases = {
+      Case{{1, 0, 0, 1}, {1, 0, 0, 1}}, Case{{0, 0, 1, 1}, {0, 0, 1, 1}},
+      Case{{0, 0, 0, 0.5f}, {0.5f, 0.5f, 0.5f, 1}}, Case{{1, 0, 0, 1}, {1, 0, 0, 1}}};
+  for (const Case& c : cases) {
+    sprite.setColor(c.tint);
+    Color seen = drawnAtCentre();
+    EXPECT_NEAR(seen.r, c.seen.r, 2.0f / 255) << "tint " << c.tint.r << c.tint.g << c.tint.b;
+    EXPECT_NEAR(seen.g, c.seen.g, 2.0f / 255);
+    EXPECT_NEAR(seen.b, c.seen.b, 2.0f / 255);
+  }
+  for (int frame = 0; frame < 20; ++frame) {
+    sprite.setColor({static_cast<float>(frame) / 20, 0.5f, 0.5f, 1});
+    scene.frame();
+  }
+  // The untinted copy and at most four tinted ones of the size drawn.
+  EXPECT_LE(scene.renderer().device().scaledCopyCount(), 5u);
+}
+
 }  // namespace
 }  // namespace platform
