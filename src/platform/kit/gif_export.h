@@ -20,7 +20,8 @@ enum class ThreadPriority { Lowest = 0, BelowNormal = 1, Normal = 2, AboveNormal
 
 struct GifOptions {
   GifPalette palette = GifPalette::PerClip;
-  GifDither dither = GifDither::Ordered;
+  // Game art is mostly flat colour, which the palette holds exactly: no dither is truest there.
+  GifDither dither = GifDither::None;
   // Pixels that look as the frame before left them are written transparent: smaller files.
   bool frameDifferencing = true;
   // 0 plays forever; n > 0 plays n more times after the first; below 0 plays once.

@@ -3,47 +3,167 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::kit {
 namespace {
 
-// Each target pixel's weights sum to this; 8 bits keep a narrowed channel within 16 bits.
+// Each target pixel's weights sum to this.
 constexpr int kOne = 256;
 constexpr int kChannels = 4;
 
-}  // namespace
-
-void BoxScaler::makeTaps(int sourceSize, int targetSize, std::vector<Tap>& taps,
-                         std::vector<std::uint16_t>& weights) {
-  taps.assign(static_cast<size_t>(targetSize), {});
-  weights.clear();
-  const double span = static_cast<double>(sourceSize) / targetSize;
+BoxScaler::Taps makeTaps(int sourceSize, int targetSize) {
+  const double step = static_cast<double>(sourceSize) / targetSize;
+  struct Covered {
+    int first;
+    std::vector<std::uint16_t> weights;
+  };
+  std::vector<Covered> covered(static_cast<size_t>(targetSize));
+  int span = 1;
   for (int t = 0; t < targetSize; ++t) {
-    Tap& tap = taps[static_cast<size_t>(t)];
-    tap.weights = static_cast<int>(weights.size());
-    const double begin = t * span;
-    const double end = begin + span;
-    tap.first = static_cast<int>(begin);
-    const int last = std::min(static_cast<int>(std::ceil(end)), sourceSize) - 1;
-    tap.count = last - tap.first + 1;
+    const double begin = t * step;
+    const double end = begin + step;
+    Covered& c = covered[static_cast<size_t>(t)];
+    c.first = std::min(static_cast<int>(begin), sourceSize - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(end)) - 1, c.first, sourceSize - 1);
     int given = 0;
-    size_t heaviest = weights.size();
-    int heaviestWeight = -1;
-    for (int s = tap.first; s <= last; ++s) {
-      const double covered = std::min<double>(s + 1, end) - std::max<double>(s, begin);
-      const auto weight = static_cast<std::uint16_t>(std::lround(covered / span * kOne));
-      if (weight > heaviestWeight) {
-        heaviest = weights.size();
-        heaviestWeight = weight;
+    size_t heaviest = 0;
+    for (int s = c.first; s <= last; ++s) {
+      const double part = std::min<double>(s + 1, end) - std::max<double>(s, begin);
+      c.weights.push_back(static_cast<std::uint16_t>(std::lround(part / step * kOne)));
+      given += c.weights.back();
+      if (c.weights.back() > c.weights[heaviest]) {
+        heaviest = c.weights.size() - 1;
       }
-      weights.push_back(weight);
-      given += weight;
     }
     // Rounding may miss the whole by a little; the heaviest tap takes the difference, so flat
     // areas keep their exact colour.
-    weights[heaviest] = static_cast<std::uint16_t>(weights[heaviest] + kOne - given);
+    c.weights[heaviest] = static_cast<std::uint16_t>(c.weights[heaviest] + kOne - given);
+    span = std::max(span, static_cast<int>(c.weights.size()));
+  }
+  BoxScaler::Taps taps;
+  taps.span = std::min(span, sourceSize);
+  taps.first.resize(static_cast<size_t>(targetSize));
+  taps.weights.assign(static_cast<size_t>(targetSize) * taps.span, 0);
+  for (int t = 0; t < targetSize; ++t) {
+    const Covered& c = covered[static_cast<size_t>(t)];
+    // Near the far edge the window starts earlier, so that it stays inside the source.
+    const int first = std::min(c.first, sourceSize - taps.span);
+    taps.first[static_cast<size_t>(t)] = first;
+    std::copy(
+        c.weights.begin(), c.weights.end(),
+        taps.weights.begin() + static_cast<std::ptrdiff_t>(t) * taps.span + (c.first - first));
+  }
+  return taps;
+}
+
+// A shortened channel keeps 7 bits of fraction: 15 bits in all, so that it is a positive
+// 16-bit signed number, which the vector multiply-add takes.
+constexpr int kFractionBits = 7;
+constexpr int kShift = 8 + kFractionBits;
+
+// The source shortened to the target's height: each row the weighted sum of `span` source rows,
+// channel by channel (the compiler vectorises it).
+template <int kSpan>
+void shortenRows(const Image& source, const BoxScaler::Taps& rows, int height,
+                 std::vector<std::uint16_t>& shortened) {
+  const size_t length = static_cast<size_t>(source.width) * kChannels;
+  for (int y = 0; y < height; ++y) {
+    std::uint16_t* out = shortened.data() + static_cast<size_t>(y) * length;
+    const std::uint8_t* in =
+        source.pixels.data() + static_cast<size_t>(rows.first[static_cast<size_t>(y)]) * length;
+    const std::uint16_t* w = rows.weights.data() + static_cast<size_t>(y) * rows.span;
+    if constexpr (kSpan > 0) {
+      // One pass over the rows, each channel summed in a register.
+      for (size_t i = 0; i < length; ++i) {
+        std::uint16_t sum = 1;  // rounds the shift below
+        for (int k = 0; k < kSpan; ++k) {
+          sum = static_cast<std::uint16_t>(sum + in[static_cast<size_t>(k) * length + i] * w[k]);
+        }
+        out[i] = static_cast<std::uint16_t>(sum >> (8 - kFractionBits));
+      }
+    } else {
+      std::fill(out, out + length, static_cast<std::uint16_t>(1));  // rounds the shift below
+      for (int k = 0; k < rows.span; ++k, in += length) {
+        for (size_t i = 0; i < length; ++i) {
+          out[i] = static_cast<std::uint16_t>(out[i] + in[i] * w[k]);
+        }
+      }
+      for (size_t i = 0; i < length; ++i) {
+        out[i] = static_cast<std::uint16_t>(out[i] >> (8 - kFractionBits));
+      }
+    }
   }
 }
+
+// One target row from a shortened one: each pixel the weighted sum of `span` neighbours.
+void narrowRow(const std::uint16_t* row, const BoxScaler::Taps& columns, std::uint8_t* out,
+               size_t width) {
+  const std::uint16_t* w = columns.weights.data();
+  for (size_t x = 0; x < width; ++x, w += columns.span, out += kChannels) {
+    const std::uint16_t* p = row + static_cast<size_t>(columns.first[x]) * kChannels;
+    for (int c = 0; c < kChannels; ++c) {
+      std::uint32_t sum = 1u << (kShift - 1);
+      for (int k = 0; k < columns.span; ++k) {
+        sum += static_cast<std::uint32_t>(p[k * kChannels + c]) * w[k];
+      }
+      out[c] = static_cast<std::uint8_t>(sum >> kShift);
+    }
+  }
+}
+
+#if defined(__SSE2__)
+// The same for spans of two or three, a pixel's four channels at once: the pixels under each
+// tap are interleaved in pairs, so that one multiply-add weighs two taps.
+template <int kSpan>
+void narrowRowSse2(const std::uint16_t* row, const BoxScaler::Taps& columns, std::uint8_t* out,
+                   size_t width) {
+  static_assert(kSpan == 2 || kSpan == 3);
+  const std::uint16_t* w = columns.weights.data();
+  const __m128i half = _mm_set1_epi32(1 << (kShift - 1));
+  for (size_t x = 0; x < width; ++x, w += kSpan, out += kChannels) {
+    const std::uint16_t* p = row + static_cast<size_t>(columns.first[x]) * kChannels;
+    const __m128i taps01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i pairs = _mm_unpacklo_epi16(taps01, _mm_srli_si128(taps01, 8));
+    __m128i sum = _mm_add_epi32(half, _mm_madd_epi16(pairs, _mm_set1_epi32(w[0] | w[1] << 16)));
+    if constexpr (kSpan == 3) {
+      const __m128i tap2 =
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + size_t{2} * kChannels));
+      const __m128i lone = _mm_unpacklo_epi16(tap2, _mm_setzero_si128());
+      sum = _mm_add_epi32(sum, _mm_madd_epi16(lone, _mm_set1_epi32(w[2])));
+    }
+    sum = _mm_srli_epi32(sum, kShift);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, sum), _mm_setzero_si128());
+    const int packed = _mm_cvtsi128_si32(bytes);
+    std::memcpy(out, &packed, kChannels);
+  }
+}
+#endif
+
+void narrowRows(const std::vector<std::uint16_t>& shortened, int sourceWidth,
+                const BoxScaler::Taps& columns, Image& target) {
+  const size_t sourceRow = static_cast<size_t>(sourceWidth) * kChannels;
+  const size_t targetRow = static_cast<size_t>(target.width) * kChannels;
+  auto narrow = narrowRow;
+#if defined(__SSE2__)
+  if (columns.span == 2) {
+    narrow = narrowRowSse2<2>;
+  } else if (columns.span == 3) {
+    narrow = narrowRowSse2<3>;
+  }
+#endif
+  for (int y = 0; y < target.height; ++y) {
+    narrow(shortened.data() + static_cast<size_t>(y) * sourceRow, columns,
+           target.pixels.data() + static_cast<size_t>(y) * targetRow,
+           static_cast<size_t>(target.width));
+  }
+}
+
+}  // namespace
 
 void BoxScaler::scale(const Image& source, Image& target) {
   if (source.empty() || target.empty()) {
@@ -55,45 +175,22 @@ void BoxScaler::scale(const Image& source, Image& target) {
     sourceHeight_ = source.height;
     targetWidth_ = target.width;
     targetHeight_ = target.height;
-    makeTaps(sourceWidth_, targetWidth_, columns_, columnWeights_);
-    makeTaps(sourceHeight_, targetHeight_, rows_, rowWeights_);
-    narrowed_.assign(static_cast<size_t>(targetWidth_) * sourceHeight_ * kChannels, 0);
+    columns_ = makeTaps(sourceWidth_, targetWidth_);
+    rows_ = makeTaps(sourceHeight_, targetHeight_);
+    shortened_.assign(static_cast<size_t>(sourceWidth_) * targetHeight_ * kChannels, 0);
   }
-  const size_t narrowedRow = static_cast<size_t>(targetWidth_) * kChannels;
-  // Only the source rows some target row reads are narrowed.
-  const int firstRow = rows_.front().first;
-  const int lastRow = rows_.back().first + rows_.back().count - 1;
-  for (int y = firstRow; y <= lastRow; ++y) {
-    const std::uint8_t* in =
-        source.pixels.data() + static_cast<size_t>(y) * source.width * kChannels;
-    std::uint16_t* out = narrowed_.data() + static_cast<size_t>(y) * narrowedRow;
-    for (const Tap& tap : columns_) {
-      const std::uint16_t* w = columnWeights_.data() + tap.weights;
-      const std::uint8_t* p = in + static_cast<size_t>(tap.first) * kChannels;
-      unsigned sum[kChannels] = {0, 0, 0, 0};
-      for (int i = 0; i < tap.count; ++i, p += kChannels) {
-        for (int c = 0; c < kChannels; ++c) {
-          sum[c] += static_cast<unsigned>(p[c]) * w[i];
-        }
-      }
-      for (int c = 0; c < kChannels; ++c) {
-        *out++ = static_cast<std::uint16_t>(sum[c]);
-      }
-    }
+  // The common spans get loops of a fixed length; the clip is a third to a half of the screen.
+  switch (rows_.span) {
+    case 2:
+      shortenRows<2>(source, rows_, targetHeight_, shortened_);
+      break;
+    case 3:
+      shortenRows<3>(source, rows_, targetHeight_, shortened_);
+      break;
+    default:
+      shortenRows<0>(source, rows_, targetHeight_, shortened_);
   }
-  std::uint8_t* out = target.pixels.data();
-  for (const Tap& tap : rows_) {
-    const std::uint16_t* w = rowWeights_.data() + tap.weights;
-    const std::uint16_t* rowsIn = narrowed_.data() + static_cast<size_t>(tap.first) * narrowedRow;
-    for (size_t x = 0; x < narrowedRow; ++x) {
-      unsigned sum = 0;
-      const std::uint16_t* p = rowsIn + x;
-      for (int i = 0; i < tap.count; ++i, p += narrowedRow) {
-        sum += static_cast<unsigned>(*p) * w[i];
-      }
-      *out++ = static_cast<std::uint8_t>((sum + kOne * kOne / 2) / (kOne * kOne));
-    }
-  }
+  narrowRows(shortened_, sourceWidth_, columns_, target);
 }
 
 }  // namespace platform::kit

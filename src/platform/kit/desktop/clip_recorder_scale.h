@@ -8,32 +8,31 @@
 namespace platform::kit {
 
 // Scales a picture down by averaging the source area under each target pixel (a box filter
-// with fractional edges), in fixed point. The tap tables and the row buffer are kept, so that
-// scaling frame after frame of one size allocates nothing.
+// with fractional edges), in fixed point: rows first, then columns. The tap tables and the row
+// buffer are kept, so that scaling frame after frame of one size allocates nothing. A target
+// larger than the source on an axis blends the one or two source pixels under each pixel.
 class BoxScaler {
  public:
-  // Fills `target`, whose width and height are set, from `source`. A target larger than the
-  // source on an axis blends the one or two source pixels under each of its pixels.
+  // Fills `target`, whose width and height are set, from `source`.
   void scale(const Image& source, Image& target);
 
- private:
-  struct Tap {
-    int first = 0;  // the first source pixel under the target pixel
-    int count = 0;
-    int weights = 0;  // index of the first of `count` weights in weights_
+  // Every target pixel of an axis reads the same number of source pixels, `span` of them from
+  // `first[t]`, the weights of those outside its area zero: loops of a fixed length, which the
+  // compiler unrolls and vectorises.
+  struct Taps {
+    int span = 0;
+    std::vector<int> first;
+    std::vector<std::uint16_t> weights;  // span per target pixel
   };
-  static void makeTaps(int sourceSize, int targetSize, std::vector<Tap>& taps,
-                       std::vector<std::uint16_t>& weights);
 
+ private:
   int sourceWidth_ = 0;
   int sourceHeight_ = 0;
   int targetWidth_ = 0;
   int targetHeight_ = 0;
-  std::vector<Tap> columns_;
-  std::vector<Tap> rows_;
-  std::vector<std::uint16_t> columnWeights_;
-  std::vector<std::uint16_t> rowWeights_;
-  std::vector<std::uint16_t> narrowed_;  // the source, narrowed to the target's width
+  Taps columns_;
+  Taps rows_;
+  std::vector<std::uint16_t> shortened_;  // the source, shortened to the target's height
 };
 
 }  // namespace platform::kit

@@ -78,8 +78,8 @@ void setOwnPriority(ThreadPriority priority) {
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceOf(priority));
 }
 
-std::filesystem::path resolve(const std::string& path) {
-  std::filesystem::path file(path);
+std::filesystem::path resolve(std::string path) {
+  std::filesystem::path file(std::move(path));
   if (!file.has_extension()) {
     file += ".gif";
   }
@@ -145,8 +145,9 @@ void exportGif(std::shared_ptr<const Clip> clip, std::string path, GifOptions op
   Exports& exports = Engine::current().services().get<Exports>();
   exports.reap();
   Export& job = exports.running.emplace_back();
-  job.worker = std::thread(runExport, std::ref(job), Engine::current().mainLoop(), std::move(clip),
-                           resolve(path), options, std::move(onProgress), std::move(onDone));
+  job.worker =
+      std::thread(runExport, std::ref(job), Engine::current().mainLoop(), std::move(clip),
+                  resolve(std::move(path)), options, std::move(onProgress), std::move(onDone));
 }
 
 }  // namespace platform::kit

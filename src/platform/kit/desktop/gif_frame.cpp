@@ -122,7 +122,7 @@ IndexedFrame FrameIndexer::index(const Image& frame, PaletteMapper& mapper,
   out.transparent = compare;
   out.indices.resize(static_cast<size_t>(out.width) * out.height);
   for (int y = 0; y < out.height; ++y) {
-    const auto from = full_.begin() + static_cast<std::ptrdiff_t>((top + y) * width_ + left);
+    const auto from = full_.begin() + static_cast<std::ptrdiff_t>(top + y) * width_ + left;
     std::copy(from, from + out.width,
               out.indices.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
   }

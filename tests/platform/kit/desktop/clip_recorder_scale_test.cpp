@@ -53,10 +53,11 @@ TEST(BoxScalerTest, AveragesTheAreaUnderEachPixelAsTheDefinitionDoes) {
   struct Size {
     int sourceWidth, sourceHeight, width, height;
   };
-  // Whole ratios, the game's 540 x 960 to 320 wide, odd ratios on either axis, and a window
-  // smaller than the clip.
-  const std::vector<Size> sizes = {{8, 8, 4, 4}, {540, 960, 320, 569}, {3, 1, 2, 1},
-                                   {7, 5, 3, 4}, {100, 30, 99, 7},     {200, 300, 320, 480}};
+  // Whole ratios, the game's 540 x 960 and a phone's 1080 x 1920 to 320 wide, odd ratios on
+  // either axis, a window smaller than the clip.
+  const std::vector<Size> sizes = {{8, 8, 4, 4},  {540, 960, 320, 569}, {1080, 1920, 320, 569},
+                                   {3, 1, 2, 1},  {7, 5, 3, 4},         {100, 30, 99, 7},
+                                   {50, 9, 7, 4}, {200, 300, 320, 480}};
   BoxScaler scaler;  // one scaler for all: its tables follow the sizes
   for (const Size& s : sizes) {
     const Image source = noise(s.sourceWidth, s.sourceHeight, static_cast<unsigned>(s.width));

@@ -34,17 +34,20 @@ std::shared_ptr<const Clip> rollingBall(int frames, int width = 96, int height =
   clip->fps = fps;
   for (int f = 0; f < frames; ++f) {
     Image frame(width, height, {0.98f, 0.96f, 0.9f, 1});
-    const float ballX = 10 + f * 5.0f;
+    const float ballX = 10 + static_cast<float>(f) * 5;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         Color c = frame.pixel(x, y);
         if (y > height * 3 / 4) {
-          c = {0.4f + 0.5f * x / width, 0.7f, 0.45f, 1};  // the strip, shaded along x
+          c = {0.4f + 0.5f * static_cast<float>(x) / static_cast<float>(width), 0.7f, 0.45f,
+               1};  // the strip, shaded along x
         }
         if (std::abs(y - (height / 2 + x / 8)) < 2) {
           c = {0.15f, 0.13f, 0.2f, 1};  // the stroke
         }
-        const float d = std::hypot(x - ballX, y - height / 3.0f) - 7;
+        const float d = std::hypot(static_cast<float>(x) - ballX,
+                                   static_cast<float>(y) - static_cast<float>(height) / 3) -
+                        7;
         const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);  // one soft pixel of edge
         c = {c.r + (0.85f - c.r) * cover, c.g + (0.2f - c.g) * cover, c.b + (0.25f - c.b) * cover,
              1};
@@ -159,7 +162,7 @@ std::shared_ptr<const Clip> slowFade(int frames) {
     Image frame(64, 32);
     for (int x = 0; x < 64; ++x) {
       for (int y = 0; y < 32; ++y) {
-        const float level = (60 + x + 2.0f * f) / 255;
+        const float level = static_cast<float>(60 + x + 2 * f) / 255;
         frame.setPixel(x, y, {level, level * 0.9f, 0.5f, 1});
       }
     }

@@ -82,7 +82,7 @@ TEST(PaletteTest, FewColoursComeBackExactlyAndManyWithinTheLimit) {
   Image many(256, 64);
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 256; ++x) {
-      many.setPixel(x, y, {x / 255.0f, y / 63.0f, 0.5f, 1});
+      many.setPixel(x, y, {static_cast<float>(x) / 255, static_cast<float>(y) / 63, 0.5f, 1});
     }
   }
   histogram.clear();
