@@ -21,7 +21,7 @@ void AddRunLongManagers(platform::World& world) {
   world.createEntity("CoinManager").addComponent<Inkworks::CoinManager>();
   world.createEntity("ScoreManager").addComponent<Inkworks::ScoreManager>();
   Inkworks::AddSoundManager(world);
-  platform::kit::setHouseAds(art::houseAds());
+  platform::kit::setHouseAds(art::houseAds);
   world.createEntity("AdDisplayer").addComponent<Inkworks::AdDisplayer>();
   world.createEntity("ScreenshotSharer").addComponent<Inkworks::ScreenshotSharer>();
   world.createEntity("PremiumFeaturesManager").addComponent<Inkworks::PremiumFeaturesManager>();

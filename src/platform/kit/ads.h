@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ struct HouseAd {
   std::vector<std::shared_ptr<const Sprite>> pictures;
 };
 // The promotions house ads take turns showing, for the run under way; none shows a plain card.
-void setHouseAds(std::vector<HouseAd> ads);
+// `make` runs the first time one is shown: drawing their pictures is most of a scene's start,
+// and most runs never show one.
+void setHouseAds(std::function<std::vector<HouseAd>()> make);
 
 }  // namespace platform::kit

@@ -20,8 +20,10 @@ class HouseAdsTest : public ::testing::Test {
  protected:
   HouseAdsTest() {
     setAdSource(AdSource::HouseAds);
-    setHouseAds(
-        {{.title = "Play more", .line = "Our packs", .accent = {1, 0.5f, 0, 1}, .pictures = {}}});
+    setHouseAds([] {
+      return std::vector<HouseAd>{
+          {.title = "Play more", .line = "Our packs", .accent = {1, 0.5f, 0, 1}, .pictures = {}}};
+    });
     completion = rewardedAdCompleted().subscribe(
         [this](const std::string&, const std::string&) { ++completions; });
   }

@@ -1,6 +1,9 @@
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -19,7 +22,8 @@ constexpr std::string_view kRewardedPlacement = "DefaultRewardedVideo";
 
 struct HouseAdState {
   AdSource source = adSourceOfTheEnvironment(AdSource::None);
-  std::vector<HouseAd> ads;
+  std::function<std::vector<HouseAd>()> make;
+  std::optional<std::vector<HouseAd>> ads;  // made on first use
   // The banner opens on the first promotion, so the full-screen ads start with the next.
   size_t nextAd = 1;
   // Real time at which the next full-screen ad of each kind has loaded.
@@ -56,11 +60,19 @@ bool houseAdLoaded(const HouseAdState& ads, double readyAt) {
          Time::realtimeAsDouble() >= readyAt;
 }
 
+const std::vector<HouseAd>& promotions(HouseAdState& ads) {
+  if (!ads.ads) {
+    ads.ads = ads.make ? ads.make() : std::vector<HouseAd>{};
+  }
+  return *ads.ads;
+}
+
 HouseAd nextHouseAd(HouseAdState& ads) {
-  if (ads.ads.empty()) {
+  const std::vector<HouseAd>& shown = promotions(ads);
+  if (shown.empty()) {
     return {.title = "Ad", .line = {}, .accent = ui::theme().button, .pictures = {}};
   }
-  return ads.ads[ads.nextAd++ % ads.ads.size()];
+  return shown[ads.nextAd++ % shown.size()];
 }
 
 // Opens a full-screen house ad; when it closes, the next of its kind starts loading.
@@ -108,15 +120,17 @@ void setAdSource(AdSource source) {
   ads.source = source;
 }
 
-void setHouseAds(std::vector<HouseAd> ads) {
-  state().ads = std::move(ads);
+void setHouseAds(std::function<std::vector<HouseAd>()> make) {
+  HouseAdState& ads = state();
+  ads.make = std::move(make);
+  ads.ads.reset();
 }
 
 void showBannerAd(BannerPosition position) {
   // Every scene asks for the banner as it starts, so a run without ads says nothing of it.
   HouseAdState& ads = state();
   if (ads.source == AdSource::HouseAds && Engine::exists()) {
-    HouseBanner::show(Engine::current().world(), position, ads.ads);
+    HouseBanner::show(Engine::current().world(), position, promotions(ads));
   }
 }
 
