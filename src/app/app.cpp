@@ -22,6 +22,7 @@
 #include "platform/input/scripted_pointer.h"
 #include "platform/input/window_input.h"
 #include "platform/kit/ads.h"
+#include "platform/kit/clip_recorder.h"
 #include "platform/kit/kit_settings.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
@@ -209,8 +210,10 @@ int run(const CommandLine& options) {
       platform::addStandardSystems(engine,
                                    {.input = std::move(input), .display = std::move(display)})
           .renderer;
-  // Nobody watches a headless run: only the frames captured are drawn.
+  // Nobody watches a headless run: only the frames captured are drawn, and a clip only when
+  // it is to be shared.
   renderer.setDrawEveryFrame(!options.headless);
+  platform::kit::setRecordingAllowed(!options.headless || options.share == ShareFormat::Gif);
   registerScenes(engine);
   platform::RunReport::clear();
   if (!engine.loadSceneNow(options.scene)) {

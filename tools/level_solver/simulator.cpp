@@ -22,6 +22,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
+#include "platform/kit/clip_recorder.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
@@ -31,6 +32,7 @@
 #include "platform/standard_systems.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
+#include "scenes/tutorial_overlay.h"
 
 namespace level_solver {
 
@@ -195,6 +197,10 @@ void Simulator::prepare(int level) {
            .display = platform::createDisplay({.headless = true, .exactLines = true})})
           .renderer;
   renderer.setDrawEveryFrame(false);
+  // Candidates are played as a scripted finger plays a level: without the tutorial, and with no
+  // clip recorded for sharing.
+  parts_->engine->services().get<scenes::TutorialOverlayRun>().included = false;
+  platform::kit::setRecordingAllowed(false);
   app::registerScenes(*parts_->engine);
   Inkworks::GameManager::SetLevelLoaded(level);
   parts_->engine->loadSceneNow(std::string(scenes::kGameSceneName));

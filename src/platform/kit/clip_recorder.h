@@ -27,6 +27,10 @@ struct ClipSettings {
   int height = 480;
 };
 
+// Whether the run under way records at all (it does unless told not to): a headless run that
+// shares no clip records nothing, since every recorded frame is a frame drawn for nobody.
+void setRecordingAllowed(bool allowed);
+
 // Starts keeping the newest frames of the main camera's output (the drawn frame, scaled down).
 // A recording already running goes on with its frames and its settings. The recording ends with
 // stopRecording, or when the camera goes (a scene load), which keeps the frames as a clip too.

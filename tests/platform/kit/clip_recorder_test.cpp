@@ -157,5 +157,15 @@ TEST(ClipRecorderTest, WithoutACameraNothingIsRecordedAndItIsSaidOnce) {
   EXPECT_NE(text.find("nothing is recorded"), std::string::npos);
 }
 
+// A run that keeps no clips draws no frame for one: a headless run that shares nothing.
+TEST(ClipRecorderTest, ARunThatKeepsNoClipsRecordsNothing) {
+  Recording recording({.fps = 15, .seconds = 1, .width = 90});
+  setRecordingAllowed(false);
+  recording.scene.engine().runFrames(20);
+  EXPECT_FALSE(isRecording());
+  stopRecording();
+  EXPECT_EQ(recordedClip(), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::kit

@@ -37,6 +37,7 @@ struct RecorderState {
   BoxScaler scaler;
   std::shared_ptr<const Clip> last;
   bool toldCannotRecord = false;
+  bool allowed = true;
 };
 
 RecorderState& state() {
@@ -136,12 +137,22 @@ void tellCannotRecord(RecorderState& recording, std::string_view why) {
 
 }  // namespace
 
+void setRecordingAllowed(bool allowed) {
+  if (Engine::exists()) {
+    state().allowed = allowed;
+  }
+}
+
 void startRecording(const ClipSettings& settings) {
   if (!Engine::exists()) {
     return;
   }
   RecorderState& recording = state();
   if (recording.recording && recording.recorder) {
+    return;
+  }
+  if (!recording.allowed) {
+    tellCannotRecord(recording, "this run keeps no clips");
     return;
   }
   auto* renderer = Engine::current().findSystem<Renderer>();
