@@ -283,7 +283,8 @@ void SetLevelEditorStartLevel(int level) {
 }
 
 void buildLevelEditorScene(platform::World& world) {
-  AddRunLongManagers(world);
+  // A banner would cover the palette: a designer's run shows none.
+  AddRunLongManagers(world, {.showBannerAd = false});
   Entity& camera = world.createEntity("Main Camera");
   camera.setTag(platform::kMainCameraTag);
   camera.addComponent<platform::Camera>().setBackgroundColor(art::kPaper);

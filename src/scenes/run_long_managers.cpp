@@ -17,12 +17,13 @@
 
 namespace scenes {
 
-void AddRunLongManagers(platform::World& world) {
+void AddRunLongManagers(platform::World& world, const RunLongManagersDef& def) {
   world.createEntity("CoinManager").addComponent<Inkworks::CoinManager>();
   world.createEntity("ScoreManager").addComponent<Inkworks::ScoreManager>();
   Inkworks::AddSoundManager(world);
   platform::kit::setHouseAds(art::houseAds);
-  world.createEntity("AdDisplayer").addComponent<Inkworks::AdDisplayer>();
+  world.createEntity("AdDisplayer").addComponent<Inkworks::AdDisplayer>().showBannerAd =
+      def.showBannerAd;
   world.createEntity("ScreenshotSharer").addComponent<Inkworks::ScreenshotSharer>();
   world.createEntity("PremiumFeaturesManager").addComponent<Inkworks::PremiumFeaturesManager>();
   world.createEntity("AppInfo").addComponent<Inkworks::AppInfo>();
