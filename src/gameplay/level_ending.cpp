@@ -1,5 +1,7 @@
 #include "gameplay/level_ending.h"
 
+#include <algorithm>
+
 #include "gameplay/hint_shop.h"
 #include "level/level_manager.h"
 #include "platform/core/entity.h"
@@ -58,7 +60,9 @@ bool LevelEnding::RecordWin(int level, float inkLeft) {
   }
   int factor = ScoreFactor(firstWin, HintShop::Used(level));
   if (ScoreManager::Instance) {
-    ScoreManager::Instance->AddScore(ClampedRound(static_cast<double>(inkLeft) * factor));
+    // The last frame of drawing can leave the tank a little below empty: a win never costs score.
+    ScoreManager::Instance->AddScore(
+        ClampedRound(static_cast<double>(std::max(inkLeft, 0.0f)) * factor));
   }
   return firstWin;
 }

@@ -1,5 +1,6 @@
 #include "playscene/qoz_color_picker_game_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -104,7 +105,8 @@ void Qoz_ColorPicker_GameScene::SetupInkColor() {
 }
 
 std::string Qoz_ColorPicker_GameScene::FormatInk(float seconds) {
+  // The last frame of drawing may take the tank a little below zero; the player sees it empty.
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f cc", static_cast<double>(seconds));
+  std::snprintf(text, sizeof text, "%.2f cc", static_cast<double>(std::max(seconds, 0.0f)));
   return text;
 }

@@ -220,7 +220,8 @@ void addOverlay(platform::World& world, const PlayScreens& screens,
     tutor.TutorInfosMsg.emplace_back(message);
   }
 
-  Entity& card = ui::createPanel(overlay, "Card", RectDef::pinned({0.5f, 0}, {0, 110}, {980, 470}));
+  // Clear of an ad banner along the bottom edge.
+  Entity& card = ui::createPanel(overlay, "Card", RectDef::pinned({0.5f, 0}, {0, 200}, {980, 470}));
   picture(card, "Kucing", RectDef::pinned({0, 1}, {-10, 70}, {170, 170}), art::catFace(170));
   picture(card, "Tikus", RectDef::pinned({1, 1}, {10, 50}, {120, 120}), art::mouseFace(120));
   tutor.TutorInfos =

@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{"Replay", true, 0, 3.5f, 105, false},
                       ScoreCase{"ReplayWithHint", true, 2, 3.5f, 70, false},
                       ScoreCase{"HalfRoundsDownToEven", true, 1, 0.125f, 2, false},
-                      ScoreCase{"HalfRoundsUpToEven", true, 1, 0.375f, 8, false}),
+                      ScoreCase{"HalfRoundsUpToEven", true, 1, 0.375f, 8, false},
+                      // The last frame of drawing can leave the tank a little below empty.
+                      ScoreCase{"AnOverdrawnTankScoresNothing", false, 0, -0.0067f, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, EditorSessionsEndWithoutEventsScoreOrPictures) {

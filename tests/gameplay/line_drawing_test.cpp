@@ -215,7 +215,7 @@ TEST_F(LineDrawingTest, ABoughtPenColourIsOnTheFirstLineAndTheTankStartsFull) {
   EXPECT_EQ(manager.lineMaterial->color, kBought);
   EXPECT_FLOAT_EQ(ink().InkTank(), Qoz_ColorPicker_GameScene::kDefaultInkTank);
   EXPECT_EQ(Qoz_ColorPicker_GameScene::FormatInk(ink().InkTank()), "1.00 cc");
-  EXPECT_EQ(Qoz_ColorPicker_GameScene::FormatInk(-0.00667f), "-0.01 cc");
+  EXPECT_EQ(Qoz_ColorPicker_GameScene::FormatInk(-0.00667f), "0.00 cc") << "never below empty";
 
   press({-2, -3});
   hold({-1.5f, -3});
