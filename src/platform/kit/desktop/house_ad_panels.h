@@ -16,9 +16,11 @@
 
 namespace platform::kit {
 
-// The canvas sort orders of house ads: the banner over every screen of the game, the full-screen
-// ads over it, and the kit's alerts over both.
-inline constexpr int kBannerSortOrder = 800;
+// The canvas sort orders of house ads. The banner lies over the play field and its controls
+// (the game's canvases below 15) and under the game's own windows (end screens, shop, tutorial,
+// share panel: 20 and up), which would otherwise lose their bottom edge to it; the full-screen
+// ads lie over everything, and the kit's alerts over them.
+inline constexpr int kBannerSortOrder = 15;
 inline constexpr int kFullScreenAdSortOrder = 900;
 
 // A full-screen house ad over a dimmed screen, kept across scene loads until closed. An
