@@ -49,7 +49,7 @@ TEST_F(InkDisplayTest, TheMeterAndTheNumberShowTheTankOfEveryFrame) {
     EXPECT_FLOAT_EQ(meter().value(), std::max(tank, meter().minValue())) << tank;
     EXPECT_EQ(number().text(), Qoz_ColorPicker_GameScene::FormatInk(tank));
   }
-  EXPECT_EQ(number().text(), "-0.01 cc");
+  EXPECT_EQ(number().text(), "0.00 cc") << "an overdrawn tank reads empty";
 
   // Drawing drains it by a frame's time for each frame held, and the bar follows.
   ink().SetInkTank(1);
