@@ -1,6 +1,7 @@
 #include "platform/render/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -41,12 +42,23 @@ void Canvas::paint(Rect bounds, Color color, SignedDistance distance) {
   int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
   int x1 = std::min(image_.width, static_cast<int>(std::ceil(bounds.x + bounds.width)) + 1);
   int y1 = std::min(image_.height, static_cast<int>(std::ceil(bounds.y + bounds.height)) + 1);
+  // An opaque colour fully covering a pixel blends to exactly itself: those pixels are written
+  // as they are, which is most of a shape's pixels.
+  const bool opaque = color.a >= 1;
+  const std::array<uint8_t, 4> solid = {channelToByte(color.r), channelToByte(color.g),
+                                        channelToByte(color.b), channelToByte(color.a)};
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
       // A pixel is about as covered as the edge is less than half a pixel outside its centre.
       float coverage = clamp01(0.5f - distance(centre));
-      if (coverage > 0) {
+      if (opaque && coverage >= 1) {
+        const size_t at =
+            (static_cast<size_t>(y) * static_cast<size_t>(image_.width) + static_cast<size_t>(x)) *
+            4;
+        std::copy(solid.begin(), solid.end(),
+                  image_.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+      } else if (coverage > 0) {
         blend(x, y, color, coverage);
       }
     }
