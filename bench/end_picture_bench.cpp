@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/scene_registry.h"
+#include "app/unwatched_run.h"
 #include "gameplay/end_picture.h"
 #include "gameplay/game_manager.h"
 #include "platform/audio/audio_device.h"
@@ -37,6 +38,7 @@ void endPicture(benchmark::State& state) {
     Inkworks::GameManager::SetLevelLoaded(1);
     platform::addStandardSystems(engine, {.display = platform::createDisplay({.headless = true})})
         .renderer.setDrawEveryFrame(false);
+    app::PlayUnwatched(engine);
     app::registerScenes(engine);
     engine.loadSceneNow(std::string(scenes::kGameSceneName));
     engine.runFrames(2);

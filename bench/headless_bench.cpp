@@ -10,6 +10,7 @@
 
 #include "app/scene_registry.h"
 #include "app/solution_pointer.h"
+#include "app/unwatched_run.h"
 #include "gameplay/game_manager.h"
 #include "level/level_solution.h"
 #include "platform/audio/audio_device.h"
@@ -54,6 +55,7 @@ void headlessLevel(benchmark::State& state) {
                                       .display = platform::createDisplay({.headless = true})})
             .renderer;
     renderer.setDrawEveryFrame(false);
+    app::PlayUnwatched(*engine);
     app::registerScenes(*engine);
     engine->loadSceneNow(std::string(scenes::kGameSceneName));
     state.ResumeTiming();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/unwatched_run.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/stroke_builder.h"
 #include "platform/audio/audio_device.h"
@@ -116,6 +117,7 @@ void gameFrame(benchmark::State& state, int width, int height, Lines lines, doub
   platform::addStandardSystems(
       engine,
       {.display = platform::createDisplay({.headless = true, .width = width, .height = height})});
+  app::PlayUnwatched(engine);
   engine.registerScene(std::string(scenes::kGameSceneName), scenes::buildGameScene);
   Inkworks::GameManager::SetLevelLoaded(kLevel);
   if (!engine.loadSceneNow(std::string(scenes::kGameSceneName))) {

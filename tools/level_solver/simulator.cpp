@@ -15,6 +15,7 @@
 
 #include "app/scene_registry.h"
 #include "app/solution_pointer.h"
+#include "app/unwatched_run.h"
 #include "gameplay/ball_controller.h"
 #include "gameplay/end_picture.h"
 #include "gameplay/game_manager.h"
@@ -22,7 +23,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
-#include "platform/kit/clip_recorder.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
@@ -32,7 +32,6 @@
 #include "platform/standard_systems.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
-#include "scenes/tutorial_overlay.h"
 
 namespace level_solver {
 
@@ -197,10 +196,7 @@ void Simulator::prepare(int level) {
            .display = platform::createDisplay({.headless = true, .exactLines = true})})
           .renderer;
   renderer.setDrawEveryFrame(false);
-  // Candidates are played as a scripted finger plays a level: without the tutorial, and with no
-  // clip recorded for sharing.
-  parts_->engine->services().get<scenes::TutorialOverlayRun>().included = false;
-  platform::kit::setRecordingAllowed(false);
+  app::PlayUnwatched(*parts_->engine);
   app::registerScenes(*parts_->engine);
   Inkworks::GameManager::SetLevelLoaded(level);
   parts_->engine->loadSceneNow(std::string(scenes::kGameSceneName));
