@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "../common/scratch_folder.h"
 #include "app/scene_registry.h"
 #include "hint_picture.h"
 #include "level/level_manager.h"
@@ -24,27 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh data folder for the run, so no saved progress or tutorial state changes the scene.
-class ScratchFolder {
- public:
-  ScratchFolder()
-      : path_(fs::temp_directory_path() /
-              ("inkworks-hint-pictures-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 int complain(const std::string& message) {
   std::cerr << "inkworks_hint_pictures: " << message << "\n";
   return 1;
@@ -58,7 +38,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path assets = argv[1];
-  ScratchFolder data;
+  tools::ScratchFolder data("inkworks-hint-pictures");
   platform::Storage storage(data.path(), assets);
   std::string error;
   auto display = platform::createDisplay(

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "../common/scratch_folder.h"
 #include "app/scene_registry.h"
 #include "level/level_manager.h"
 #include "platform/audio/audio_device.h"
@@ -19,27 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh data folder for the run, so no saved state changes the scene.
-class ScratchFolder {
- public:
-  ScratchFolder()
-      : path_(fs::temp_directory_path() /
-              ("inkworks-thumbnails-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 int complain(const std::string& message) {
   std::cerr << "inkworks_thumbnails: " << message << "\n";
@@ -57,7 +37,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path assets = argv[1];
-  ScratchFolder data;
+  tools::ScratchFolder data("inkworks-thumbnails");
   platform::Storage storage(data.path(), assets);
   std::string error;
   auto display = platform::createDisplay({.headless = true}, &error);
