@@ -100,6 +100,8 @@ void recordedFrame(benchmark::State& state) {
   LevelRun run(1, 540, 960, false);
   run.renderer->setDrawEveryFrame(true);
   run.engine->runFrames(10);
+  // The play scene records for its share panel from the start: this recording takes over.
+  platform::kit::stopRecording();
   platform::kit::startRecording({.fps = 30, .seconds = 1.5f});
   run.engine->runFrame();  // takes the recording's first frame: from here the first of two is
   double recorded = 0;
