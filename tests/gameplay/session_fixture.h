@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../headless_systems.h"
 #include "../platform/storage/temp_folder.h"
 #include "gameplay/ball_controller.h"
 #include "gameplay/character_face.h"
@@ -57,12 +58,7 @@ inline constexpr platform::Color kCatTint{0.9f, 0.5f, 0.1f, 1};
 class SessionFixture : public ::testing::Test {
  public:
   SessionFixture() {
-    auto pointer = std::make_unique<platform::ScriptedPointer>();
-    pointer_ = pointer.get();
-    platform::addStandardSystems(
-        engine,
-        {.input = std::move(pointer),
-         .display = platform::createDisplay({.headless = true, .width = 270, .height = 480})});
+    pointer_ = &inkworks_test::addHeadlessSystems(engine);
     events_ = GameManager::GameEnded.subscribe(
         [this](bool isWin, bool isFirstWin) { ended.emplace_back(isWin, isFirstWin); });
     states_ = GameManager::GameStateChanged.subscribe(

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../headless_systems.h"
 #include "../platform/storage/temp_folder.h"
 #include "app/scene_registry.h"
 #include "gameplay/ball_controller.h"
@@ -28,12 +29,7 @@ namespace Inkworks::test {
 class EditorFixture : public ::testing::Test {
  public:
   EditorFixture() {
-    auto pointer = std::make_unique<platform::ScriptedPointer>();
-    pointer_ = pointer.get();
-    platform::addStandardSystems(
-        engine,
-        {.input = std::move(pointer),
-         .display = platform::createDisplay({.headless = true, .width = 270, .height = 480})});
+    pointer_ = &inkworks_test::addHeadlessSystems(engine);
     app::registerScenes(engine);
     // The UI's fonts, so its labels draw as in the game.
     std::filesystem::copy(std::filesystem::path(INKWORKS_SOURCE_DIR) / "assets" / "Fonts",

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../headless_systems.h"
 #include "../platform/storage/temp_folder.h"
 #include "gameplay/game_manager.h"
 #include "level/level_data.h"
@@ -38,12 +39,7 @@ namespace Inkworks::test {
 class MenuFixture : public ::testing::Test {
  public:
   MenuFixture() {
-    auto pointer = std::make_unique<platform::ScriptedPointer>();
-    pointer_ = pointer.get();
-    platform::addStandardSystems(
-        engine,
-        {.input = std::move(pointer),
-         .display = platform::createDisplay({.headless = true, .width = 270, .height = 480})});
+    pointer_ = &inkworks_test::addHeadlessSystems(engine);
     engine.registerScene(std::string(scenes::kFirstSceneName), scenes::buildFirstScene);
     engine.registerScene("GameScene", [](platform::World&) {});
     LevelScroller::maxUnlockedLevel = 0;
