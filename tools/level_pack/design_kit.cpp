@@ -48,16 +48,15 @@ SolutionStroke stroke(int startFrame, std::vector<Vector2> waypoints) {
   return drawn;
 }
 
-Design design(int number, const std::vector<std::pair<std::string, Vector2>>& characters,
+Design design(const std::vector<std::pair<std::string, Vector2>>& characters,
               std::vector<ObstacleData> obstacles, std::vector<SolutionStroke> strokes) {
   Design made;
-  made.level.levelNumber = number;
   for (auto& [name, position] : characters) {
     made.level.ballsName.push_back(name);
     made.level.ballsPosition.push_back(position);
   }
   made.level.listObstacleData = std::move(obstacles);
-  made.solution = {number, std::move(strokes)};
+  made.solution.strokes = std::move(strokes);
   return made;
 }
 

@@ -21,9 +21,9 @@ Inkworks::ObstacleData conveyor(std::string id, platform::Vector2 position,
                                 float degrees = 0);
 // A stroke through the waypoints at an even drawing speed, starting at `startFrame`.
 Inkworks::SolutionStroke stroke(int startFrame, std::vector<platform::Vector2> waypoints);
-// Level `number` with its characters (template name and place), obstacles and stored strokes
-// (none when the level solver writes the stored solution).
-Design design(int number, const std::vector<std::pair<std::string, platform::Vector2>>& characters,
+// A level with its characters (template name and place), obstacles and stored strokes (none
+// when the level solver writes the stored solution). Designs() gives it its number.
+Design design(const std::vector<std::pair<std::string, platform::Vector2>>& characters,
               std::vector<Inkworks::ObstacleData> obstacles,
               std::vector<Inkworks::SolutionStroke> strokes);
 

@@ -1,4 +1,4 @@
-// The shipped levels 1 to 15 (see design_kit.h for the world's sizes).
+// The first fifteen shipped levels (see design_kit.h for the world's sizes).
 #include "designs.h"
 
 #include "design_kit.h"
@@ -18,7 +18,7 @@ namespace {
 
 // 1. The mouse rolls down a ramp towards a gap; one line bridges it to the cat.
 Design Bridge() {
-  return design(1, {{"Tikus", {-2.3f, 1.5f}}, {"Kucing", {1.8f, 0.42f}}},
+  return design({{"Tikus", {-2.3f, 1.5f}}, {"Kucing", {1.8f, 0.42f}}},
                 {place("Platform", {-1.8f, -0.15f}), place("Ramp", {-2.05f, 0.5f}, 0, {-1, 1}),
                  place("Platform", {1.8f, -0.15f}), place("Wall", {2.55f, 1})},
                 {stroke(10, {{-1.15f, 0.12f}, {1.15f, 0.12f}})});
@@ -27,7 +27,7 @@ Design Bridge() {
 // 2. The mouse drops into the void; a sloping floor from the cat's ledge to a peg catches it
 // and rolls it down to the cat.
 Design Catch() {
-  return design(2, {{"Kucing", {-1.9f, -0.93f}}, {"Tikus", {0.8f, 2}}},
+  return design({{"Kucing", {-1.9f, -0.93f}}, {"Tikus", {0.8f, 2}}},
                 {place("Platform", {-1.6f, -1.5f}), place("Block", {1.6f, -0.7f}, 0, {0.4f, 0.4f}),
                  place("Wall", {-2.65f, -0.5f})},
                 {stroke(10, {{-1.0f, -1.24f}, {1.75f, -0.28f}})});
@@ -35,7 +35,7 @@ Design Catch() {
 
 // 3. A pit of spikes between the mouse and the cat; a bridge over it lets the mouse pass.
 Design SpikePit() {
-  return design(3, {{"Tikus", {-2.3f, -0.4f}}, {"Kucing", {2.2f, -1.43f}}},
+  return design({{"Tikus", {-2.3f, -0.4f}}, {"Kucing", {2.2f, -1.43f}}},
                 {place("Platform", {-1.8f, -2}), place("Ramp", {-2.05f, -1.35f}, 0, {-1, 1}),
                  place("Spikes", {0.2f, -3.2f}, 0, {1.6f, 1}), place("PlatformShort", {2.3f, -2}),
                  place("Wall", {2.7f, -0.85f})},
@@ -45,7 +45,7 @@ Design SpikePit() {
 // 4. The mouse sits still on a flat ledge high up. A stroke that topples onto it knocks it off;
 // the ramp below rolls it on to the cat, over a pool that catches a wild knock.
 Design Knock() {
-  return design(4, {{"Tikus", {-1.2f, 2.55f}}, {"Kucing", {1.7f, -1.95f}}},
+  return design({{"Tikus", {-1.2f, 2.55f}}, {"Kucing", {1.7f, -1.95f}}},
                 {place("Platform", {-1.7f, 2.0f}), place("Ramp", {-0.3f, -1.9f}, 0, {-1, 1}),
                  place("Platform", {1.6f, -2.5f}), place("Wall", {2.55f, -1.6f}),
                  place("DeadZone", {0, -4.6f}, 0, {2.6f, 1})},
@@ -56,7 +56,7 @@ Design Knock() {
 // most of the tank, and a line that knocks the cat off drops it in the pool.
 Design LongBridge() {
   return design(
-      5, {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
+      {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
       {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
        place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
        place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
@@ -66,7 +66,7 @@ Design LongBridge() {
 // 6. The mouse falls onto a bed of spikes; a slope from the post over them rolls it down to
 // the cat.
 Design SpikeRamp() {
-  return design(6, {{"Tikus", {-0.4f, 0.5f}}, {"Kucing", {1.9f, -2.44f}}},
+  return design({{"Tikus", {-0.4f, 0.5f}}, {"Kucing", {1.9f, -2.44f}}},
                 {place("PlatformLong", {0.5f, -3}), place("Spikes", {-0.3f, -2.65f}, 0, {1.6f, 1}),
                  place("Block", {-1.3f, -2.5f}, 0, {0.4f, 0.7f}), place("Wall", {2.65f, -2})},
                 {stroke(10, {{-1.4f, -2.04f}, {0.55f, -2.33f}, {1.25f, -2.74f}})});
@@ -75,7 +75,7 @@ Design SpikeRamp() {
 // 7. A belt carries the mouse off its end; a slope from the post below to the cat's ledge
 // catches it.
 Design ConveyorRide() {
-  return design(7, {{"Tikus", {-2.3f, 1.2f}}, {"Kucing", {2.1f, 0.12f}}},
+  return design({{"Tikus", {-2.3f, 1.2f}}, {"Kucing", {2.1f, 0.12f}}},
                 {conveyor("Conveyor", {-1.7f, 0.6f}, RotateDirection::Right, 100),
                  place("Block", {-0.55f, -0.1f}, 0, {0.3f, 0.3f}),
                  place("Platform", {2.1f, -0.45f}, 0, {0.7f, 1}), place("Wall", {2.65f, 0.6f}),
@@ -86,7 +86,7 @@ Design ConveyorRide() {
 // 8. A belt carries the mouse away from the cat, to the left, off its end. A slope from the
 // peg below turns it round and rolls it back down to the cat.
 Design UTurn() {
-  return design(8, {{"Tikus", {1.2f, 2.0f}}, {"Kucing", {2.0f, -2.2f}}},
+  return design({{"Tikus", {1.2f, 2.0f}}, {"Kucing", {2.0f, -2.2f}}},
                 {conveyor("Conveyor", {0.6f, 1.45f}, RotateDirection::Left, 110),
                  place("Block", {-1.9f, -0.3f}, 0, {0.3f, 0.3f}),
                  place("Platform", {1.6f, -2.8f}, -6, {0.9f, 1}), place("Wall", {2.65f, -2.2f}),
@@ -98,7 +98,7 @@ Design UTurn() {
 // flies on and lands on the spikes.
 Design Backstop() {
   return design(
-      9, {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
+      {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
       {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}), place("PlatformShort", {-0.3f, -2.6f}),
        place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.8f}, 0, {5.6f, 1})},
       {});
@@ -108,7 +108,7 @@ Design Backstop() {
 // the way down.
 Design CutThePower() {
   return design(
-      10, {{"Tikus", {-2.3f, 1.6f}}, {"Kucing", {2.0f, -2.42f}}},
+      {{"Tikus", {-2.3f, 1.6f}}, {"Kucing", {2.0f, -2.42f}}},
       {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
        place("Platform", {1.1f, 0.1f}, -8, {0.6f, 1}), place("WireButton", {1.28f, 0.29f}, -8),
        place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {1.75f, -3}),
@@ -120,7 +120,7 @@ Design CutThePower() {
 // line must sag under it.
 Design UnderTheWire() {
   return design(
-      11, {{"Tikus", {-2.3f, 1.3f}}, {"Kucing", {2.05f, -1.45f}}},
+      {{"Tikus", {-2.3f, 1.3f}}, {"Kucing", {2.05f, -1.45f}}},
       {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
        place("PlatformShort", {2.3f, -2.0f}), place("Wall", {2.65f, -1.2f}, 0, {1, 0.6f}),
        place("Wire", {0.4f, 0.0f}, -24, {0.6f, 1}), place("Spikes", {0.4f, -4.8f}, 0, {2.5f, 1})},
@@ -132,7 +132,7 @@ Design UnderTheWire() {
 Design PowerLine() {
   // Laid out 0.07 left of where it was first drawn, so that the wall is whole on the screen.
   return design(
-      12, {{"Tikus", {-2.37f, 0.7f}}, {"Kucing", {1.93f, -2.42f}}},
+      {{"Tikus", {-2.37f, 0.7f}}, {"Kucing", {1.93f, -2.42f}}},
       {conveyor("Conveyor", {-1.77f, 0.1f}, RotateDirection::Right, 150),
        place("Block", {-0.62f, -0.6f}, 0, {0.3f, 0.3f}),
        place("Platform", {1.03f, -0.9f}, -8, {0.6f, 1}), place("WireButton", {1.21f, -0.71f}, -8),
@@ -146,7 +146,7 @@ Design PowerLine() {
 // lip drops the mouse in.
 Design TwoBelts() {
   return design(
-      13, {{"Tikus", {0.9f, 2.4f}}, {"Kucing", {2.2f, -2.65f}}},
+      {{"Tikus", {0.9f, 2.4f}}, {"Kucing", {2.2f, -2.65f}}},
       {conveyor("Conveyor", {0.3f, 1.85f}, RotateDirection::Left, 120),
        place("Wall", {-2.65f, 0.6f}, 0, {1, 0.8f}),
        conveyor("Conveyor", {-1.5f, -0.6f}, RotateDirection::Right, 120, -6),
@@ -160,7 +160,7 @@ Design TwoBelts() {
 // its ledge too slow to clear the wall: a stroke resting on the wall's top lifts it across.
 Design OverTheWall() {
   return design(
-      14, {{"Tikus", {-2.35f, 1.9f}}, {"Kucing", {2.2f, -3.7f}}},
+      {{"Tikus", {-2.35f, 1.9f}}, {"Kucing", {2.2f, -3.7f}}},
       {place("Ramp", {-2.05f, 1.05f}, 0, {-1, 1}), place("Platform", {-1.8f, 0.4f}),
        place("Wall", {1.2f, -2.7f}, 0, {1, 2.0f}), place("Platform", {2.0f, -4.3f}, 0, {0.8f, 1}),
        place("Wall", {2.65f, -3.7f}, 0, {1, 0.4f}), place("Spikes", {-0.6f, -4.8f}, 0, {3.4f, 1})},
@@ -171,7 +171,7 @@ Design OverTheWall() {
 // which tips it back over the nook, or a stroke standing on the spikes that hooks it in.
 Design Zigzag() {
   return design(
-      15, {{"Tikus", {-2.35f, 2.55f}}, {"Kucing", {-2.0f, -2.45f}}},
+      {{"Tikus", {-2.35f, 2.55f}}, {"Kucing", {-2.0f, -2.45f}}},
       {place("Ramp", {-2.05f, 1.75f}, 0, {-1, 0.8f}), place("Platform", {-1.8f, 1.2f}),
        place("Platform", {1.4f, 0.9f}, 6, {1.1f, 1}), place("Wall", {2.65f, 1.6f}, 0, {1, 0.5f}),
        place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
@@ -182,15 +182,10 @@ Design Zigzag() {
 
 }  // namespace
 
-std::vector<Design> Designs() {
-  std::vector<Design> designs = {Bridge(),     Catch(),       SpikePit(),     Knock(),
-                                 LongBridge(), SpikeRamp(),   ConveyorRide(), UTurn(),
-                                 Backstop(),   CutThePower(), UnderTheWire(), PowerLine(),
-                                 TwoBelts(),   OverTheWall(), Zigzag()};
-  for (auto more : {DesignsFrom16(), DesignsFrom28()}) {
-    designs.insert(designs.end(), more.begin(), more.end());
-  }
-  return designs;
+std::vector<Design> FirstDesigns() {
+  return {Bridge(),       Catch(),        SpikePit(), Knock(),       LongBridge(),
+          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),    CutThePower(),
+          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall(), Zigzag()};
 }
 
 }  // namespace level_pack

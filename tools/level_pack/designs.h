@@ -14,10 +14,17 @@ struct Design {
   Inkworks::LevelSolution solution;
 };
 
-// Every shipped level, numbered 1, 2, 3... in order.
+// Every shipped level in the order played. A level's number is its place in this list (from 1):
+// each design file gives a run of levels, and moving a run or a level renumbers the ones after.
 std::vector<Design> Designs();
-// Levels 16 to 27 and 28 to 39, in order, as far as they are designed.
-std::vector<Design> DesignsFrom16();
-std::vector<Design> DesignsFrom28();
+
+// The runs, each easy to hard within itself, in the order Designs() plays them.
+std::vector<Design> FirstDesigns();         // designs.cpp
+std::vector<Design> CrateAndBeltDesigns();  // designs_crates_and_belts.cpp
+std::vector<Design> WireDesigns();          // designs_wires.cpp
+std::vector<Design> RollingDesigns();       // designs_rolling.cpp
+std::vector<Design> TightInkDesigns();      // designs_tight_ink.cpp
+std::vector<Design> TwoStrokeDesigns();     // designs_two_strokes.cpp
+std::vector<Design> MasterDesigns();        // designs_masters.cpp
 
 }  // namespace level_pack

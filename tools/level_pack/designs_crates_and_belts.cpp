@@ -1,4 +1,4 @@
-// The shipped levels 16 to 27 (see design_kit.h for the world's sizes).
+// Levels of crates and belts (see design_kit.h for the world's sizes).
 #include "design_kit.h"
 #include "designs.h"
 
@@ -8,11 +8,11 @@ using Inkworks::RotateDirection;
 
 namespace {
 
-// 16. A belt drives the mouse against a step it cannot climb; the cat sits on top. Either a
+// A belt drives the mouse against a step it cannot climb; the cat sits on top. Either a
 // ramp wedged against the step, or a tall line toppled onto the cat to sweep it down.
 Design RampUp() {
   return design(
-      16, {{"Tikus", {-1.1f, -0.8f}}, {"Kucing", {1.7f, -1.25f}}},
+      {{"Tikus", {-1.1f, -0.8f}}, {"Kucing", {1.7f, -1.25f}}},
       {conveyor("Conveyor", {-0.6f, -2.5f}, RotateDirection::Right, 100),
        place("Block", {1.2f, -2.25f}, 0, {1.6f, 1.2f}), place("Wall", {2.65f, -1.2f}, 0, {1, 0.6f}),
        place("DeadZone", {-2.1f, -4.6f}, 0, {0.7f, 1})},
@@ -21,7 +21,7 @@ Design RampUp() {
 
 }  // namespace
 
-std::vector<Design> DesignsFrom16() {
+std::vector<Design> CrateAndBeltDesigns() {
   return {RampUp()};
 }
 
