@@ -48,7 +48,7 @@ Design Knock() {
   return design({{"Tikus", {-1.2f, 2.55f}}, {"Kucing", {1.7f, -1.95f}}},
                 {place("Platform", {-1.7f, 2.0f}), place("Ramp", {-0.3f, -1.9f}, 0, {-1, 1}),
                  place("Platform", {1.6f, -2.5f}), place("Wall", {2.55f, -1.6f}),
-                 place("DeadZone", {0, -4.6f}, 0, {2.6f, 1})},
+                 place("DeadZone", {0, -4.05f}, 0, {2.6f, 1})},
                 {});
 }
 
@@ -90,7 +90,7 @@ Design UTurn() {
                 {conveyor("Conveyor", {0.6f, 1.45f}, RotateDirection::Left, 110),
                  place("Block", {-1.9f, -0.3f}, 0, {0.3f, 0.3f}),
                  place("Platform", {1.6f, -2.8f}, -6, {0.9f, 1}), place("Wall", {2.65f, -2.2f}),
-                 place("DeadZone", {-1.4f, -4.6f}, 0, {1.4f, 1})},
+                 place("DeadZone", {-1.4f, -4.05f}, 0, {1.4f, 1})},
                 {});
 }
 
@@ -100,7 +100,7 @@ Design Backstop() {
   return design(
       {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
       {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}), place("PlatformShort", {-0.3f, -2.6f}),
-       place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.8f}, 0, {5.6f, 1})},
+       place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.0f}, 0, {5.6f, 1})},
       {});
 }
 
@@ -123,7 +123,7 @@ Design UnderTheWire() {
       {{"Tikus", {-2.3f, 1.3f}}, {"Kucing", {2.05f, -1.45f}}},
       {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
        place("PlatformShort", {2.3f, -2.0f}), place("Wall", {2.65f, -1.2f}, 0, {1, 0.6f}),
-       place("Wire", {0.4f, 0.0f}, -24, {0.6f, 1}), place("Spikes", {0.4f, -4.8f}, 0, {2.5f, 1})},
+       place("Wire", {0.4f, 0.0f}, -24, {0.6f, 1}), place("Spikes", {0.4f, -4.0f}, 0, {2.5f, 1})},
       {});
 }
 
@@ -152,7 +152,7 @@ Design TwoBelts() {
        conveyor("Conveyor", {-1.5f, -0.6f}, RotateDirection::Right, 120, -6),
        place("Platform", {2.2f, -3.2f}, 0, {0.55f, 1}),
        place("Wall", {1.75f, -2.75f}, 0, {1, 0.3f}), place("Wall", {2.65f, -2.75f}, 0, {1, 0.3f}),
-       place("DeadZone", {0.2f, -4.6f}, 0, {1.6f, 1})},
+       place("DeadZone", {0.2f, -4.05f}, 0, {1.6f, 1})},
       {});
 }
 
@@ -160,10 +160,10 @@ Design TwoBelts() {
 // its ledge too slow to clear the wall: a stroke resting on the wall's top lifts it across.
 Design OverTheWall() {
   return design(
-      {{"Tikus", {-2.35f, 1.9f}}, {"Kucing", {2.2f, -3.7f}}},
+      {{"Tikus", {-2.35f, 1.9f}}, {"Kucing", {2.2f, -3.0f}}},
       {place("Ramp", {-2.05f, 1.05f}, 0, {-1, 1}), place("Platform", {-1.8f, 0.4f}),
-       place("Wall", {1.2f, -2.7f}, 0, {1, 2.0f}), place("Platform", {2.0f, -4.3f}, 0, {0.8f, 1}),
-       place("Wall", {2.65f, -3.7f}, 0, {1, 0.4f}), place("Spikes", {-0.6f, -4.8f}, 0, {3.4f, 1})},
+       place("Wall", {1.2f, -2.7f}, 0, {1, 2.0f}), place("Platform", {2.0f, -3.6f}, 0, {0.8f, 1}),
+       place("Wall", {2.65f, -3.0f}, 0, {1, 0.4f}), place("Spikes", {-0.6f, -4.0f}, 0, {3.4f, 1})},
       {});
 }
 
@@ -176,7 +176,7 @@ Design Zigzag() {
        place("Platform", {1.4f, 0.9f}, 6, {1.1f, 1}), place("Wall", {2.65f, 1.6f}, 0, {1, 0.5f}),
        place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
        place("Wall", {-1.55f, -2.7f}, 0, {1, 0.15f}), place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}),
-       place("Spikes", {0.9f, -4.8f}, 0, {3.6f, 1})},
+       place("Spikes", {0.9f, -4.0f}, 0, {3.6f, 1})},
       {});
 }
 
