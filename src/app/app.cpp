@@ -12,6 +12,7 @@
 #include "app/scripted_window_input.h"
 #include "app/share_run.h"
 #include "app/solution_pointer.h"
+#include "app/unwatched_run.h"
 #include "gameplay/game_manager.h"
 #include "level/level_manager.h"
 #include "level/level_solution.h"
@@ -22,7 +23,6 @@
 #include "platform/input/scripted_pointer.h"
 #include "platform/input/window_input.h"
 #include "platform/kit/ads.h"
-#include "platform/kit/clip_recorder.h"
 #include "platform/kit/kit_settings.h"
 #include "platform/render/display.h"
 #include "platform/render/image.h"
@@ -32,7 +32,6 @@
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
 #include "scenes/level_editor_scene.h"
-#include "scenes/tutorial_overlay.h"
 
 namespace app {
 namespace {
@@ -199,10 +198,12 @@ int run(const CommandLine& options) {
                                                : platform::AudioDevice::Output::Speakers);
 
   platform::Engine engine({.fixedFrameTime = options.headless});
-  // The tutorial is for a player at the window: a scripted finger was written for the level
-  // alone, and a headless run's pictures show the level itself.
-  engine.services().get<scenes::TutorialOverlayRun>().included =
-      options.tutorial || !(options.headless || options.autoplay || options.input);
+  // A headless run's pictures show the level itself, and its clip is drawn only when it is to
+  // be shared.
+  app::SetRunAudience(
+      engine,
+      {.tutorial = options.tutorial || !(options.headless || options.autoplay || options.input),
+       .recording = !options.headless || options.share == ShareFormat::Gif});
   // The choice is the engine's to keep for the run.
   selectLevel(options);
   chooseAds(options);
@@ -210,10 +211,8 @@ int run(const CommandLine& options) {
       platform::addStandardSystems(engine,
                                    {.input = std::move(input), .display = std::move(display)})
           .renderer;
-  // Nobody watches a headless run: only the frames captured are drawn, and a clip only when
-  // it is to be shared.
+  // Nobody watches a headless run: only the frames captured are drawn.
   renderer.setDrawEveryFrame(!options.headless);
-  platform::kit::setRecordingAllowed(!options.headless || options.share == ShareFormat::Gif);
   registerScenes(engine);
   platform::RunReport::clear();
   if (!engine.loadSceneNow(options.scene)) {

@@ -6,9 +6,13 @@
 
 namespace app {
 
+void SetRunAudience(platform::Engine& engine, RunAudience audience) {
+  engine.services().get<scenes::TutorialOverlayRun>().included = audience.tutorial;
+  platform::kit::setRecordingAllowed(audience.recording);
+}
+
 void PlayUnwatched(platform::Engine& engine) {
-  engine.services().get<scenes::TutorialOverlayRun>().included = false;
-  platform::kit::setRecordingAllowed(false);
+  SetRunAudience(engine, {.tutorial = false, .recording = false});
 }
 
 }  // namespace app
