@@ -15,7 +15,7 @@ Design RampUp() {
       {{"Tikus", {-1.1f, -0.8f}}, {"Kucing", {1.7f, -1.25f}}},
       {conveyor("Conveyor", {-0.6f, -2.5f}, RotateDirection::Right, 100),
        place("Block", {1.2f, -2.25f}, 0, {1.6f, 1.2f}), place("Wall", {2.65f, -1.2f}, 0, {1, 0.6f}),
-       place("DeadZone", {-2.1f, -4.6f}, 0, {0.7f, 1})},
+       place("DeadZone", {-2.1f, -4.05f}, 0, {0.7f, 1})},
       {});
 }
 
