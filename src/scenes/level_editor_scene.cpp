@@ -41,8 +41,9 @@ constexpr int kBackgroundSortingOrder = -100;
 constexpr int kHintSortingOrder = 30;
 constexpr float kInset = 24;
 constexpr float kRowHeight = 104;
-constexpr float kPaletteCell = 124;
-constexpr int kPaletteColumns = 8;
+// Two rows hold every piece, so the palette leaves the lower part of the level in view.
+constexpr float kPaletteCell = 110;
+constexpr int kPaletteColumns = 9;
 
 // The level to open with, chosen on the command line for this run.
 struct StartLevel {
