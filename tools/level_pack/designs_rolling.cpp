@@ -45,10 +45,25 @@ Design Shove() {
                 {stroke(10, {{-1.1f, 1.9f}, {0.7f, 1.9f}})});
 }
 
+// A belt drops a spike ball into the cat's cup before the mouse can roll down to it. A line
+// across the two pegs catches the ball and holds it away from the cup; the mouse rolls in under
+// it.
+Design Deflect() {
+  return design(
+      {{"Tikus", {2.35f, -0.95f}}, {"Kucing", {0, -2.75f}}},
+      {conveyor("Conveyor", {-1.6f, 0.5f}, RotateDirection::Right, 90),
+       place("SpikeBall", {-1.1f, 0.95f}), place("Block", {1.0f, -0.3f}, 0, {0.3f, 0.3f}),
+       place("Block", {-0.9f, -0.9f}, 0, {0.3f, 0.3f}), place("Platform", {1.8f, -1.6f}, 8),
+       place("Platform", {0, -3.3f}, 0, {0.6f, 1}), place("Wall", {-0.75f, -2.85f}, 0, {1, 0.3f}),
+       place("Wall", {0.75f, -2.85f}, 0, {1, 0.3f}),
+       place("DeadZone", {-1.9f, -4.3f}, 0, {1.6f, 1})},
+      {stroke(10, {{1.05f, 0.05f}, {-1.0f, -0.58f}})});
+}
+
 }  // namespace
 
 std::vector<Design> RollingDesigns() {
-  return {Race(), TurnTheBoulder(), Shove()};
+  return {Race(), TurnTheBoulder(), Shove(), Deflect()};
 }
 
 }  // namespace level_pack
