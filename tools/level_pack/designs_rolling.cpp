@@ -60,10 +60,23 @@ Design Deflect() {
       {stroke(10, {{1.05f, 0.05f}, {-1.0f, -0.58f}})});
 }
 
+// A line over the post is a seesaw with the mouse at its low end. The boulder rides off its belt
+// onto the high end, and flings the mouse up to the cat's ledge.
+Design Counterweight() {
+  return design({{"Tikus", {-1.2f, -1.6f}}, {"Kucing", {-2.4f, 0.55f}}},
+                {conveyor("Conveyor", {-0.8f, 1.8f}, RotateDirection::Right, 50),
+                 place("Boulder", {-1.4f, 2.3f}), place("Block", {0.4f, -2.6f}, 0, {0.3f, 0.3f}),
+                 place("Block", {-1.4f, -3.0f}, 0, {0.3f, 0.3f}),
+                 place("Wall", {-1.85f, -2.7f}, 0, {1, 0.2f}),
+                 place("PlatformShort", {-2.4f, 0.0f}, 0, {0.8f, 1}),
+                 place("DeadZone", {0, -4.3f}, 0, {2.6f, 1})},
+                {stroke(10, {{-1.6f, -2.25f}, {1.6f, -2.25f}})});
+}
+
 }  // namespace
 
 std::vector<Design> RollingDesigns() {
-  return {Race(), TurnTheBoulder(), Shove(), Deflect()};
+  return {Race(), TurnTheBoulder(), Shove(), Deflect(), Counterweight()};
 }
 
 }  // namespace level_pack
