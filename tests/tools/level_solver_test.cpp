@@ -224,10 +224,12 @@ TEST_F(SolverLevels, WithoutPolishingTheSearchStopsAtTheFirstWin) {
   level_solver::WorkerPool pool(resources(), 3);
   SearchOptions options = small(600);
   options.polishRounds = 0;
-  // The drop level is won by the random sample: nothing more is played.
+  // The drop level is won by the first random sketches: no more of the sample is played.
+  options.samples = 300;
   auto dropped = level_solver::Search(pool, 1, options);
   ASSERT_TRUE(dropped.solved);
-  EXPECT_EQ(dropped.candidates, options.samples);
+  EXPECT_LT(dropped.candidates, options.samples);
+  EXPECT_EQ(dropped.samples, dropped.candidates);
   // The wide bridge level is won in a refining round, and that round is the last.
   options.area = wideBridgeTops();
   options.samples = kBridgeSamples;

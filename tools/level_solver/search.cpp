@@ -23,6 +23,8 @@ constexpr float kPolishSpread = 0.15f;
 // kShapedStreams on, its shaped sketches.
 constexpr std::uint64_t kStreamsPerRound = 1'000'000;
 constexpr std::uint64_t kShapedStreams = 900'000;
+// Random samples played at a time: enough to keep every worker busy.
+constexpr int kSampleBatch = 60;
 
 struct Played {
   Sketch sketch;
@@ -78,15 +80,20 @@ SearchResult Search(Evaluator& evaluator, int level, const SearchOptions& option
   };
 
   SearchResult result;
-  result.samples = std::min(options.samples, options.budget);
-  std::vector<Sketch> samples;
-  for (int i = 0; i < result.samples; ++i) {
-    Rng rng(options.seed, static_cast<std::uint64_t>(i));
-    samples.push_back(RandomSketch(rng, area));
+  // The samples go out in batches: without polishing, a win among them ends the search, and the
+  // share is of the samples played.
+  const int samples = std::min(options.samples, options.budget);
+  while (result.samples < samples && (options.polishRounds > 0 || result.sampleWins == 0)) {
+    std::vector<Sketch> batch;
+    for (int i = result.samples; i < std::min(samples, result.samples + kSampleBatch); ++i) {
+      Rng rng(options.seed, static_cast<std::uint64_t>(i));
+      batch.push_back(RandomSketch(rng, area));
+    }
+    result.samples += static_cast<int>(batch.size());
+    play(std::move(batch));
+    result.sampleWins = static_cast<int>(
+        std::ranges::count_if(played, [](const Played& p) { return p.outcome.win; }));
   }
-  play(std::move(samples));
-  result.sampleWins = static_cast<int>(
-      std::ranges::count_if(played, [](const Played& p) { return p.outcome.win; }));
 
   int roundsSinceWin = result.sampleWins > 0 ? 0 : -1;
   float spread = kFirstSpread;

@@ -36,7 +36,8 @@ class LocalEvaluator final : public Evaluator {
 struct SearchOptions {
   std::uint64_t seed = 1;
   DrawingArea area;
-  // Random sketches played first; the share of them that win is the level's difficulty.
+  // Random sketches played first; the share of them that win is the level's difficulty. Without
+  // polishing, the sample ends with the batch of its first win.
   int samples = 300;
   // At most this many candidates in all, samples included.
   int budget = 3000;
