@@ -118,8 +118,8 @@ std::vector<Placement> machinePage() {
       {art::boulder(0.7f), {-1.4f, -4.5f}, {1, 1}, 120},
       {art::spikeBall(0.7f), {-0.6f, -4.5f}},
       {art::spikeBall(0.7f), {0.2f, -4.5f}, {1, 1}, 100},
-      {art::boulder(0.9f), {1.25f, -4.5f}},
-      {art::spikeBall(0.9f), {2.25f, -4.5f}},
+      {art::boulder(0.9f), {1.25f, -4.55f}},
+      {art::spikeBall(0.9f), {2.25f, -4.55f}},
   };
   page.insert(page.end(), std::begin(rest), std::end(rest));
   return page;
