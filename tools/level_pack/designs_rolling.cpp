@@ -4,8 +4,79 @@
 
 namespace level_pack {
 
+using Inkworks::RotateDirection;
+
+namespace {
+
+// A spike ball rides a belt towards the gap the mouse must cross, and drops into it: the bridge
+// must be drawn at once, before the ball lands on it and rolls down to the cat.
+Design Race() {
+  return design({{"Tikus", {-2.35f, 1.9f}}, {"Kucing", {2.3f, -1.05f}}},
+                {place("Platform", {-1.8f, 0.6f}), place("Ramp", {-2.05f, 1.25f}, 0, {-1, 1}),
+                 place("Platform", {2.1f, -1.6f}, 0, {0.7f, 1}),
+                 place("Block", {-0.45f, 0.25f}, 0, {0.3f, 0.3f}),
+                 place("Wall", {2.65f, -0.6f}, 0, {1, 0.6f}),
+                 conveyor("Conveyor", {1.8f, 2.3f}, RotateDirection::Left, 60),
+                 place("SpikeBall", {2.3f, 2.8f}), place("Spikes", {0.4f, -4.0f}, 0, {2.5f, 1})},
+                {stroke(10, {{-0.62f, 0.58f}, {-0.22f, 0.54f}, {1.7f, -1.3f}})});
+}
+
+// The boulder rolls off its shelf and falls past the cat's ledge. A ramp under its fall turns
+// it along the ledge, and it shoves the cat off into the mouse's corner.
+Design TurnTheBoulder() {
+  return design(
+      {{"Kucing", {1.15f, -0.25f}}, {"Tikus", {2.2f, -3.25f}}},
+      {conveyor("Conveyor", {-1.8f, 2.0f}, RotateDirection::Right, 80),
+       place("Boulder", {-2.4f, 2.5f}), place("PlatformShort", {1.1f, -0.8f}, 0, {0.8f, 1}),
+       place("Block", {-0.9f, 0.1f}, 0, {0.3f, 0.3f}), place("Wall", {2.65f, -2.0f}, 0, {1, 1.5f}),
+       place("Platform", {1.8f, -3.8f}), place("DeadZone", {-1.2f, -4.3f}, 0, {1.6f, 1})},
+      {stroke(10, {{-1.1f, 0.42f}, {-0.7f, 0.42f}, {0.77f, -0.5f}})});
+}
+
+// The boulder rolls along a shelf towards a gap and falls in. A bridge over the gap lets it
+// roll on into the mouse, and it shoves the mouse off the far end of its ledge down to the cat.
+Design Shove() {
+  return design({{"Tikus", {0.9f, 2.15f}}, {"Kucing", {2.2f, -2.45f}}},
+                {place("Ramp", {-2.4f, 2.2f}, 0, {-0.7f, 0.9f}), place("Platform", {-1.8f, 1.6f}),
+                 place("Boulder", {-2.5f, 2.95f}), place("Platform", {1.0f, 1.6f}, 0, {0.6f, 1}),
+                 place("Platform", {1.8f, -3.0f}), place("Wall", {2.65f, -0.4f}, 0, {1, 2.4f}),
+                 place("Wall", {0.95f, -2.5f}, 0, {1, 0.35f}),
+                 place("DeadZone", {-1.0f, -4.3f}, 0, {1.6f, 1})},
+                {stroke(10, {{-1.1f, 1.9f}, {0.7f, 1.9f}})});
+}
+
+// A belt drops a spike ball into the cat's cup before the mouse can roll down to it. A line
+// across the two pegs catches the ball and holds it away from the cup; the mouse rolls in under
+// it.
+Design Deflect() {
+  return design(
+      {{"Tikus", {2.35f, -0.95f}}, {"Kucing", {0, -2.75f}}},
+      {conveyor("Conveyor", {-1.6f, 0.5f}, RotateDirection::Right, 90),
+       place("SpikeBall", {-1.1f, 0.95f}), place("Block", {1.0f, -0.3f}, 0, {0.3f, 0.3f}),
+       place("Block", {-0.9f, -0.9f}, 0, {0.3f, 0.3f}), place("Platform", {1.8f, -1.6f}, 8),
+       place("Platform", {0, -3.3f}, 0, {0.6f, 1}), place("Wall", {-0.75f, -2.85f}, 0, {1, 0.3f}),
+       place("Wall", {0.75f, -2.85f}, 0, {1, 0.3f}),
+       place("DeadZone", {-1.9f, -4.3f}, 0, {1.6f, 1})},
+      {stroke(10, {{1.05f, 0.05f}, {-1.0f, -0.58f}})});
+}
+
+// A line over the post is a seesaw with the mouse at its low end. The boulder rides off its belt
+// onto the high end, and flings the mouse up to the cat's ledge.
+Design Counterweight() {
+  return design({{"Tikus", {-1.2f, -1.6f}}, {"Kucing", {-2.4f, 0.55f}}},
+                {conveyor("Conveyor", {-0.8f, 1.8f}, RotateDirection::Right, 50),
+                 place("Boulder", {-1.4f, 2.3f}), place("Block", {0.4f, -2.6f}, 0, {0.3f, 0.3f}),
+                 place("Block", {-1.4f, -3.0f}, 0, {0.3f, 0.3f}),
+                 place("Wall", {-1.85f, -2.7f}, 0, {1, 0.2f}),
+                 place("PlatformShort", {-2.4f, 0.0f}, 0, {0.8f, 1}),
+                 place("DeadZone", {0, -4.3f}, 0, {2.6f, 1})},
+                {stroke(10, {{-1.6f, -2.25f}, {1.6f, -2.25f}})});
+}
+
+}  // namespace
+
 std::vector<Design> RollingDesigns() {
-  return {};
+  return {Race(), TurnTheBoulder(), Shove(), Deflect(), Counterweight()};
 }
 
 }  // namespace level_pack
