@@ -29,7 +29,7 @@ Design TurnTheBoulder() {
       {conveyor("Conveyor", {-1.8f, 2.0f}, RotateDirection::Right, 80),
        place("Boulder", {-2.4f, 2.5f}), place("PlatformShort", {1.1f, -0.8f}, 0, {0.8f, 1}),
        place("Block", {-0.9f, 0.1f}, 0, {0.3f, 0.3f}), place("Wall", {2.65f, -2.0f}, 0, {1, 1.5f}),
-       place("Platform", {1.8f, -3.8f}), place("DeadZone", {-1.2f, -4.3f}, 0, {1.6f, 1})},
+       place("Platform", {1.8f, -3.8f}), place("DeadZone", {-1.2f, -4.05f}, 0, {1.6f, 1})},
       {stroke(10, {{-1.1f, 0.42f}, {-0.7f, 0.42f}, {0.77f, -0.5f}})});
 }
 
@@ -37,11 +37,11 @@ Design TurnTheBoulder() {
 // roll on into the mouse, and it shoves the mouse off the far end of its ledge down to the cat.
 Design Shove() {
   return design({{"Tikus", {0.9f, 2.15f}}, {"Kucing", {2.2f, -2.45f}}},
-                {place("Ramp", {-2.4f, 2.2f}, 0, {-0.7f, 0.9f}), place("Platform", {-1.8f, 1.6f}),
+                {place("Ramp", {-2.3f, 2.2f}, 0, {-0.7f, 0.9f}), place("Platform", {-1.8f, 1.6f}),
                  place("Boulder", {-2.5f, 2.95f}), place("Platform", {1.0f, 1.6f}, 0, {0.6f, 1}),
                  place("Platform", {1.8f, -3.0f}), place("Wall", {2.65f, -0.4f}, 0, {1, 2.4f}),
                  place("Wall", {0.95f, -2.5f}, 0, {1, 0.35f}),
-                 place("DeadZone", {-1.0f, -4.3f}, 0, {1.6f, 1})},
+                 place("DeadZone", {-1.0f, -4.05f}, 0, {1.6f, 1})},
                 {stroke(10, {{-1.1f, 1.9f}, {0.7f, 1.9f}})});
 }
 
@@ -56,7 +56,7 @@ Design Deflect() {
        place("Block", {-0.9f, -0.9f}, 0, {0.3f, 0.3f}), place("Platform", {1.8f, -1.6f}, 8),
        place("Platform", {0, -3.3f}, 0, {0.6f, 1}), place("Wall", {-0.75f, -2.85f}, 0, {1, 0.3f}),
        place("Wall", {0.75f, -2.85f}, 0, {1, 0.3f}),
-       place("DeadZone", {-1.9f, -4.3f}, 0, {1.6f, 1})},
+       place("DeadZone", {-1.2f, -4.05f}, 0, {1.6f, 1})},
       {stroke(10, {{1.05f, 0.05f}, {-1.0f, -0.58f}})});
 }
 
@@ -69,7 +69,7 @@ Design Counterweight() {
                  place("Block", {-1.4f, -3.0f}, 0, {0.3f, 0.3f}),
                  place("Wall", {-1.85f, -2.7f}, 0, {1, 0.2f}),
                  place("PlatformShort", {-2.4f, 0.0f}, 0, {0.8f, 1}),
-                 place("DeadZone", {0, -4.3f}, 0, {2.6f, 1})},
+                 place("DeadZone", {0, -4.05f}, 0, {2.6f, 1})},
                 {stroke(10, {{-1.6f, -2.25f}, {1.6f, -2.25f}})});
 }
 
