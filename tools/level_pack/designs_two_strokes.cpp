@@ -62,10 +62,25 @@ Design Seesaw() {
                 {stroke(10, {{-2.4f, -2.78f}, {0.2f, -1.6f}})});
 }
 
+// A live wire cuts the mouse's ledge, and the only button lies in the cup at the bottom. The cat
+// hangs over the pool: a slope from the peg under it rolls the cat into the cup, over the button,
+// before the mouse reaches the wire.
+Design CatOnTheButton() {
+  return design(
+      {{"Tikus", {-2.15f, 2.6f}}, {"Kucing", {-0.6f, 0.8f}}},
+      {place("Ramp", {-1.8f, 2.05f}, 0, {-1, 0.4f}), place("PlatformLong", {-0.55f, 1.7f}),
+       place("Wire", {1.2f, 2.35f}, 90, {0.5f, 1}), place("Block", {-1.0f, 0.0f}, 0, {0.2f, 0.4f}),
+       place("Wall", {1.15f, -1.5f}, 0, {1, 0.35f}),
+       place("Platform", {1.85f, -2.0f}, 0, {0.6f, 1}), place("WireButton", {1.7f, -1.79f}),
+       place("Wall", {2.65f, -0.2f}, 0, {1, 1.65f}),
+       place("DeadZone", {-0.6f, -3.7f}, 0, {2.2f, 1})},
+      {stroke(10, {{-1.25f, 0.55f}, {1.3f, -1.08f}})});
+}
+
 }  // namespace
 
 std::vector<Design> TwoStrokeDesigns() {
-  return {CrateInTheWay(), Bulldozer(), Switchback(), Seesaw()};
+  return {CrateInTheWay(), Bulldozer(), Switchback(), Seesaw(), CatOnTheButton()};
 }
 
 }  // namespace level_pack
