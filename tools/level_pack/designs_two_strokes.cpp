@@ -77,10 +77,22 @@ Design CatOnTheButton() {
       {stroke(10, {{-1.25f, 0.55f}, {1.3f, -1.08f}})});
 }
 
+// A chain: the line turns the falling crate into a slide, the crate shoves the cat off its ledge,
+// and the cat drops into the mouse's cup.
+Design CrateShove() {
+  return design(
+      {{"Tikus", {2.2f, -1.94f}}, {"Kucing", {1.05f, 0.56f}}},
+      {place("Crate", {-1.4f, 2.85f}), place("Block", {-1.9f, 2.05f}, 0, {0.2f, 0.4f}),
+       place("PlatformShort", {1.0f, 0.0f}), place("Wall", {1.35f, -1.8f}, 0, {1, 0.55f}),
+       place("Platform", {2.0f, -2.5f}, 0, {0.8f, 1}), place("Wall", {2.65f, -0.8f}, 0, {1, 1.0f}),
+       place("Spikes", {-0.4f, -3.6f}, 0, {3.0f, 1})},
+      {stroke(10, {{-2.0f, 2.55f}, {0.7f, 0.22f}})});
+}
+
 }  // namespace
 
 std::vector<Design> TwoStrokeDesigns() {
-  return {CrateInTheWay(), Bulldozer(), Switchback(), Seesaw(), CatOnTheButton()};
+  return {CrateInTheWay(), Bulldozer(), Switchback(), Seesaw(), CatOnTheButton(), CrateShove()};
 }
 
 }  // namespace level_pack
