@@ -105,8 +105,9 @@ Design HoldTheCat() {
 }  // namespace
 
 std::vector<Design> TwoStrokeDesigns() {
-  return {CrateInTheWay(),  Bulldozer(),  Switchback(), Seesaw(),
-          CatOnTheButton(), CrateShove(), HoldTheCat()};
+  // Ordered by how rarely a random stroke wins, the hardest last.
+  return {CrateShove(),    Bulldozer(),  Seesaw(),    CatOnTheButton(),
+          CrateInTheWay(), HoldTheCat(), Switchback()};
 }
 
 }  // namespace level_pack
