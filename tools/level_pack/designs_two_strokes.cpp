@@ -49,7 +49,7 @@ Design Switchback() {
 }
 
 // A line laid over the peg is a seesaw. The mouse drops on its low end; the heavy crate drops on
-// the high end and flings the mouse over the wall to the cat.
+// the high end and flings the mouse up beside the cat's shelf.
 Design Seesaw() {
   return design({{"Tikus", {-2.1f, -2.0f}}, {"Kucing", {-0.95f, -0.59f}}},
                 {place("Platform", {-1.5f, -3.0f}, 0, {1.15f, 1}),
