@@ -55,11 +55,11 @@ Design Seesaw() {
                 {place("Platform", {-1.5f, -3.0f}, 0, {1.15f, 1}),
                  place("Wall", {-2.65f, -2.2f}, 0, {1, 0.6f}),
                  place("Block", {-1.4f, -2.65f}, 0, {0.2f, 0.4f}),
-                 place("Crate", {0.0f, 0.5f}, 0, {1.5f, 1.5f}),
+                 place("Crate", {0.35f, 0.5f}, 0, {1.5f, 1.5f}),
                  place("PlatformShort", {-0.95f, -1.15f}, 0, {0.6f, 1}),
                  place("Spikes", {1.5f, -3.6f}, 0, {2.4f, 1}),
                  place("DeadZone", {0, -3.9f}, 0, {2.8f, 0.4f})},
-                {stroke(10, {{-2.4f, -2.78f}, {0.2f, -1.6f}})});
+                {stroke(10, {{-2.4f, -2.78f}, {0.55f, -1.5f}})});
 }
 
 // A live wire cuts the mouse's ledge, and the only button lies in the cup at the bottom. The cat
