@@ -4,8 +4,110 @@
 
 namespace level_pack {
 
+using Inkworks::RotateDirection;
+
+namespace {
+
+// Two gaps in a row. A tall crate hangs in the second, so no bridge can be drawn there yet: the
+// first bridge lets the crate drop away, and the second must be drawn before the mouse arrives.
+Design CrateInTheWay() {
+  return design(
+      {{"Tikus", {-2.4f, 1.8f}}, {"Kucing", {2.3f, 1.06f}}},
+      {place("Ramp", {-2.05f, 1.15f}, 0, {-1, 1}), place("Platform", {-2.0f, 0.5f}, 0, {0.8f, 1}),
+       place("PlatformShort", {0.3f, 0.5f}), place("Crate", {1.3f, 0.9f}, 0, {1, 2}),
+       place("Platform", {2.3f, 0.5f}, 0, {0.5f, 1}), place("Spikes", {-0.7f, -1.2f}, 0, {1.2f, 1}),
+       place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
+      {stroke(10, {{-1.25f, 0.75f}, {-0.15f, 0.75f}}),
+       stroke(50, {{0.75f, 0.75f}, {1.85f, 0.75f}})});
+}
+
+// The mouse sits still on a ledge under a low roof, where no line can fall onto it. A line laid
+// on the belt behind it is carried along and shoves it off the ledge, down to the cat.
+Design Bulldozer() {
+  return design(
+      {{"Tikus", {-0.1f, 0.56f}}, {"Kucing", {2.1f, -2.44f}}},
+      {conveyor("Conveyor", {-1.6f, 0.0f}, RotateDirection::Right, 120),
+       place("PlatformShort", {0.1f, 0.0f}), place("PlatformLong", {-0.8f, 1.35f}),
+       place("Ramp", {1.3f, -2.5f}, 0, {-1, 1}), place("Platform", {2.2f, -3.15f}, 0, {0.6f, 1}),
+       place("Wall", {2.65f, -2.0f}, 0, {1, 0.6f}), place("Spikes", {-1.2f, -3.6f}, 0, {2.4f, 1})},
+      {stroke(10, {{-2.3f, 0.3f}, {-1.2f, 0.3f}})});
+}
+
+// A switchback: the mouse crosses a gap going right, drops through a hole by the right edge onto
+// a ledge that rolls it back left, and crosses a second gap to the cat. A wire under the first gap
+// and the ledge between the gaps keep one stroke from doing both.
+Design Switchback() {
+  return design(
+      {{"Tikus", {-2.4f, 2.75f}}, {"Kucing", {-2.2f, -0.84f}}},
+      {place("Ramp", {-2.05f, 2.2f}, 0, {-1, 0.7f}), place("Platform", {-1.8f, 1.7f}),
+       place("PlatformShort", {1.3f, 1.65f}, -8, {0.7f, 1}),
+       place("Wall", {2.72f, 1.2f}, 0, {0.5f, 1}), place("Wire", {0.1f, 0.9f}, 0, {0.9f, 1}),
+       place("Platform", {1.6f, -0.3f}, 12), place("Platform", {-2.1f, -1.4f}, 0, {0.7f, 1}),
+       place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
+      {stroke(10, {{-1.1f, 1.92f}, {1.3f, 1.92f}}),
+       stroke(60, {{1.2f, -0.15f}, {0.6f, -0.27f}, {-1.5f, -1.18f}})});
+}
+
+// A line laid over the peg is a seesaw. The mouse drops on its low end; the heavy crate drops on
+// the high end and flings the mouse up beside the cat's shelf.
+Design Seesaw() {
+  return design({{"Tikus", {-2.1f, -2.0f}}, {"Kucing", {-0.95f, -0.59f}}},
+                {place("Platform", {-1.5f, -3.0f}, 0, {1.15f, 1}),
+                 place("Wall", {-2.65f, -2.2f}, 0, {1, 0.6f}),
+                 place("Block", {-1.4f, -2.65f}, 0, {0.2f, 0.4f}),
+                 place("Crate", {0.35f, 0.5f}, 0, {1.5f, 1.5f}),
+                 place("PlatformShort", {-0.95f, -1.15f}, 0, {0.6f, 1}),
+                 place("Spikes", {1.5f, -3.6f}, 0, {2.4f, 1}),
+                 place("DeadZone", {0, -3.9f}, 0, {2.8f, 0.4f})},
+                {stroke(10, {{-2.4f, -2.78f}, {0.55f, -1.5f}})});
+}
+
+// A live wire cuts the mouse's ledge, and the only button lies in the cup at the bottom. The cat
+// hangs over the pool: a slope from the peg under it rolls the cat into the cup, over the button,
+// before the mouse reaches the wire.
+Design CatOnTheButton() {
+  return design(
+      {{"Tikus", {-2.15f, 2.6f}}, {"Kucing", {-0.6f, 0.8f}}},
+      {place("Ramp", {-1.8f, 2.05f}, 0, {-1, 0.4f}), place("PlatformLong", {-0.55f, 1.7f}),
+       place("Wire", {1.2f, 2.35f}, 90, {0.5f, 1}), place("Block", {-1.0f, 0.0f}, 0, {0.2f, 0.4f}),
+       place("Wall", {1.15f, -1.5f}, 0, {1, 0.35f}),
+       place("Platform", {1.85f, -2.0f}, 0, {0.6f, 1}), place("WireButton", {1.7f, -1.79f}),
+       place("Wall", {2.65f, -0.2f}, 0, {1, 1.65f}),
+       place("DeadZone", {-0.6f, -3.7f}, 0, {2.2f, 1})},
+      {stroke(10, {{-1.25f, 0.55f}, {1.3f, -1.08f}})});
+}
+
+// A chain: the line turns the falling crate into a slide, the crate shoves the cat off its ledge,
+// and the cat drops into the mouse's cup.
+Design CrateShove() {
+  return design(
+      {{"Tikus", {2.2f, -1.94f}}, {"Kucing", {1.05f, 0.56f}}},
+      {place("Crate", {-1.4f, 2.85f}), place("Block", {-1.9f, 2.05f}, 0, {0.2f, 0.4f}),
+       place("PlatformShort", {1.0f, 0.0f}), place("Wall", {1.35f, -1.8f}, 0, {1, 0.55f}),
+       place("Platform", {2.0f, -2.5f}, 0, {0.8f, 1}), place("Wall", {2.65f, -0.8f}, 0, {1, 1.0f}),
+       place("Spikes", {-0.4f, -3.6f}, 0, {3.0f, 1})},
+      {stroke(10, {{-2.0f, 2.55f}, {0.7f, 0.22f}})});
+}
+
+// The cat sits at the top of a slope that runs off the screen, across a wide gap from the mouse.
+// First a hooked line on the slope, so the cat does not roll away, then the bridge.
+Design HoldTheCat() {
+  return design(
+      {{"Tikus", {-2.45f, 2.75f}}, {"Kucing", {1.45f, 1.85f}}},
+      {place("Ramp", {-2.24f, 2.2f}, 0, {-0.75f, 0.7f}),
+       place("Platform", {-2.25f, 1.7f}, 0, {0.55f, 1}),
+       place("Platform", {2.0f, 1.2f}, -6, {0.8f, 1}),
+       place("Spikes", {-0.3f, -0.6f}, 0, {2.0f, 1}), place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
+      {stroke(10, {{1.95f, 1.42f}, {2.55f, 1.35f}, {2.55f, 2.35f}}),
+       stroke(40, {{-1.95f, 2.13f}, {1.25f, 1.5f}})});
+}
+
+}  // namespace
+
 std::vector<Design> TwoStrokeDesigns() {
-  return {};
+  // Ordered by how rarely a random stroke wins, the hardest last.
+  return {CrateShove(),    Bulldozer(),  Seesaw(),    CatOnTheButton(),
+          CrateInTheWay(), HoldTheCat(), Switchback()};
 }
 
 }  // namespace level_pack
