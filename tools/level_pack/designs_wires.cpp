@@ -4,6 +4,7 @@
 
 namespace level_pack {
 
+using Inkworks::ObstacleData;
 using Inkworks::RotateDirection;
 
 namespace {
@@ -25,11 +26,11 @@ Design Hop() {
   return design({{"Tikus", {2.0f, 0.0f}}, {"Kucing", {-2.0f, -0.83f}}},
                 {conveyor("Conveyor", {1.5f, -0.6f}, RotateDirection::Left, 200),
                  place("Block", {0.3f, -0.65f}, 0, {0.4f, 0.4f}),
-                 place("Block", {-0.4f, -0.35f}, 0, {0.3f, 0.3f}),
-                 place("Wire", {-0.4f, -1.1f}, 90, {0.6f, 1}),
+                 place("Block", {-0.4f, -0.2f}, 0, {0.3f, 0.3f}),
+                 place("Wire", {-0.4f, -1.0f}, 90, {0.6f, 1}),
                  place("Platform", {-1.9f, -1.4f}, 0, {0.9f, 1}),
                  place("DeadZone", {-0.3f, -3.75f}, 0, {1.2f, 1})},
-                {stroke(10, {{0.4f, -0.38f}, {-0.35f, -0.02f}})});
+                {stroke(10, {{0.4f, -0.38f}, {-0.3f, 0.2f}, {-0.8f, 0.2f}})});
 }
 
 // The mouse waits in a pit under a live lid; the cat sits on a peg above. Knocked right, the
@@ -48,12 +49,14 @@ Design KnockTheCat() {
 // The cat hangs over a pool with a wire below it. The straight slope from the mouse's ledge to
 // the post runs into the wire: the line must rise over it and catch the cat.
 Design CatchTheCat() {
-  return design({{"Tikus", {-2.3f, 2.25f}}, {"Kucing", {0.9f, 1.5f}}},
-                {place("Platform", {-1.8f, 0.6f}), place("Ramp", {-2.05f, 1.25f}, 0, {-1, 1}),
-                 place("Wire", {0.9f, 0.2f}, 0, {0.6f, 1}), place("PlatformShort", {2.3f, -0.6f}),
-                 place("Wall", {2.65f, 0.15f}, 0, {1, 0.6f}),
-                 place("DeadZone", {0.5f, -3.75f}, 0, {1.4f, 1})},
-                {stroke(10, {{-1.0f, 0.82f}, {1.6f, 0.82f}, {2.1f, -0.38f}})});
+  return design(
+      {{"Tikus", {-2.3f, 2.25f}}, {"Kucing", {0.9f, 1.5f}}},
+      {place("Platform", {-1.95f, 0.6f}, 0, {0.85f, 1}), place("Ramp", {-2.05f, 1.25f}, 0, {-1, 1}),
+       place("Wire", {0.9f, 0.2f}, 0, {0.6f, 1}),
+       place("PlatformShort", {2.45f, -1.2f}, 0, {0.7f, 1}),
+       place("Wall", {2.65f, -0.45f}, 0, {1, 0.6f}),
+       place("DeadZone", {0.5f, -3.75f}, 0, {1.4f, 1})},
+      {stroke(10, {{-1.2f, 0.82f}, {1.6f, 0.82f}, {2.35f, -0.98f}})});
 }
 
 // The straight way down to the cat ends on a live lid over its nook. A long bridge across the
@@ -71,10 +74,29 @@ Design LongWayRound() {
       {stroke(10, {{-0.75f, 1.62f}, {0.75f, 0.62f}})});
 }
 
+// A live wire hangs from the top between the mouse's ledge and a belt that brings the cat the
+// other way. A line dipping deep under the wire makes a valley where the two roll together.
+Design Valley() {
+  ObstacleData belt = conveyor("Conveyor", {2.1f, 0.4f}, RotateDirection::Left, 100);
+  belt.scale = {0.7f, 1};
+  return design({{"Tikus", {-2.35f, 2.35f}}, {"Kucing", {2.3f, 0.97f}}},
+                {place("Platform", {-2.3f, 1.0f}, 0, {0.5f, 1}),
+                 place("Ramp", {-2.425f, 1.55f}, 0, {-0.5f, 0.8f}),
+                 place("Wire", {-0.2f, 1.9f}, 90, {1.3f, 1}), belt,
+                 place("Block", {1.25f, 0.4f}, 0, {0.3f, 0.3f}),
+                 place("DeadZone", {-0.2f, -3.75f}, 0, {1.6f, 1})},
+                {stroke(10, {{-1.9f, 1.22f},
+                             {-1.72f, 1.22f},
+                             {-1.2f, -0.5f},
+                             {0.8f, -0.5f},
+                             {1.0f, 0.62f},
+                             {1.25f, 0.62f}})});
+}
+
 }  // namespace
 
 std::vector<Design> WireDesigns() {
-  return {WaitForMe(), Hop(), KnockTheCat(), CatchTheCat(), LongWayRound()};
+  return {Hop(), WaitForMe(), CatchTheCat(), LongWayRound(), KnockTheCat(), Valley()};
 }
 
 }  // namespace level_pack
