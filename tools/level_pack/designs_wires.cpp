@@ -12,12 +12,13 @@ namespace {
 // A belt running left carries the cat, and the mouse behind it, towards a gap over a pool. A
 // bridge over the gap lets the cat ride on to the wall, where the mouse catches it up.
 Design WaitForMe() {
-  return design({{"Kucing", {-0.5f, 1.57f}}, {"Tikus", {1.8f, 1.57f}}},
-                {conveyor("ConveyorLong", {0.6f, 1.0f}, RotateDirection::Left, 100),
-                 place("PlatformShort", {-2.4f, 1.0f}, 0, {0.6f, 1}),
-                 place("Wall", {-2.65f, 1.75f}, 0, {1, 0.6f}),
-                 place("DeadZone", {-1.6f, -3.75f}, 0, {0.9f, 1})},
-                {stroke(10, {{-2.2f, 1.22f}, {-1.0f, 1.22f}})});
+  return design(
+      {{"Kucing", {-0.5f, 1.57f}}, {"Tikus", {1.8f, 1.57f}}},
+      {conveyor("ConveyorLong", {0.6f, 1.0f}, RotateDirection::Left, 100),
+       place("PlatformShort", {-2.4f, 1.0f}, 0, {0.6f, 1}),
+       place("Wall", {-2.65f, 1.75f}, 0, {1, 0.6f}), place("DeadZone", {-1.6f, 0.4f}, 0, {0.5f, 1}),
+       place("Platform", {-1.6f, 0.0f}, 0, {0.6f, 1})},
+      {stroke(10, {{-2.2f, 1.22f}, {-1.0f, 1.22f}})});
 }
 
 // A fast belt running left throws the mouse at a wire hanging from a post. A ramp from the
@@ -84,7 +85,7 @@ Design Valley() {
                  place("Ramp", {-2.425f, 1.55f}, 0, {-0.5f, 0.8f}),
                  place("Wire", {-0.2f, 1.9f}, 90, {1.3f, 1}), belt,
                  place("Block", {1.25f, 0.4f}, 0, {0.3f, 0.3f}),
-                 place("DeadZone", {-0.2f, -3.75f}, 0, {1.6f, 1})},
+                 place("DeadZone", {-0.1f, -1.1f}, 0, {1.6f, 1})},
                 {stroke(10, {{-1.9f, 1.22f},
                              {-1.72f, 1.22f},
                              {-1.2f, -0.5f},
