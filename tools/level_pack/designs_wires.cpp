@@ -78,20 +78,20 @@ Design LongWayRound() {
 // A live wire hangs from the top between the mouse's ledge and a belt that brings the cat the
 // other way. A line dipping deep under the wire makes a valley where the two roll together.
 Design Valley() {
-  ObstacleData belt = conveyor("Conveyor", {2.1f, 0.4f}, RotateDirection::Left, 100);
-  belt.scale = {0.7f, 1};
-  return design({{"Tikus", {-2.35f, 2.35f}}, {"Kucing", {2.3f, 0.97f}}},
+  ObstacleData belt = conveyor("Conveyor", {2.15f, 0.4f}, RotateDirection::Left, 100);
+  belt.scale = {0.65f, 1};
+  return design({{"Tikus", {-2.35f, 2.35f}}, {"Kucing", {2.35f, 0.97f}}},
                 {place("Platform", {-2.3f, 1.0f}, 0, {0.5f, 1}),
                  place("Ramp", {-2.425f, 1.55f}, 0, {-0.5f, 0.8f}),
-                 place("Wire", {-0.2f, 1.9f}, 90, {1.3f, 1}), belt,
-                 place("Block", {1.25f, 0.4f}, 0, {0.3f, 0.3f}),
-                 place("DeadZone", {-0.1f, -1.1f}, 0, {1.6f, 1})},
+                 place("Wire", {-0.2f, 2.0f}, 90, {1.2f, 1}), belt,
+                 place("Block", {1.35f, 0.4f}, 0, {0.3f, 0.3f}),
+                 place("DeadZone", {0.0f, -0.9f}, 0, {1.7f, 1})},
                 {stroke(10, {{-1.9f, 1.22f},
                              {-1.72f, 1.22f},
-                             {-1.2f, -0.5f},
-                             {0.8f, -0.5f},
-                             {1.0f, 0.62f},
-                             {1.25f, 0.62f}})});
+                             {-1.2f, -0.45f},
+                             {0.9f, -0.45f},
+                             {1.1f, 0.62f},
+                             {1.35f, 0.62f}})});
 }
 
 }  // namespace
