@@ -94,10 +94,23 @@ Design Valley() {
                              {1.35f, 0.62f}})});
 }
 
+// The mouse shoots off its floor over a pool at a pillar a little higher, with a button set in
+// its top; the cat waits in the nook beyond under a live lid. A ramp up onto the pillar.
+Design UpAndOver() {
+  return design(
+      {{"Tikus", {-2.35f, 2.45f}}, {"Kucing", {2.2f, -0.63f}}},
+      {place("Ramp", {-2.05f, 1.5f}, 0, {-1, 1.4f}), place("Platform", {-1.8f, 0.65f}),
+       place("Block", {1.1f, -0.1f}, 0, {1.0f, 2.2f}), place("WireButton", {1.2f, 0.94f}),
+       place("Platform", {2.2f, -1.2f}, 0, {0.6f, 1}), place("Wall", {2.65f, 0.2f}, 0, {1, 1.2f}),
+       place("Wire", {2.05f, 0.1f}, 0, {0.45f, 1}),
+       place("DeadZone", {-0.1f, -3.75f}, 0, {1.4f, 1})},
+      {stroke(10, {{-0.85f, 0.87f}, {0.75f, 1.08f}})});
+}
+
 }  // namespace
 
 std::vector<Design> WireDesigns() {
-  return {Hop(), WaitForMe(), CatchTheCat(), LongWayRound(), KnockTheCat(), Valley()};
+  return {WaitForMe(), Hop(), CatchTheCat(), UpAndOver(), LongWayRound(), KnockTheCat(), Valley()};
 }
 
 }  // namespace level_pack
