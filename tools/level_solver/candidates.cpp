@@ -305,8 +305,18 @@ SketchStroke shapedStroke(Rng& rng, const DrawingArea& area, int startFrame) {
               {clampTo(foot, area), clampTo({foot.x, foot.y + height}, area)}};
     }
     case Stopper: {
-      // A short hook over a top's end: what the top carries is caught before it falls off.
-      const Top& top = pickTop(rng, area);
+      // A short hook over a top's end, a belt's more often than not: what the top carries is
+      // caught before it falls off.
+      std::vector<const Top*> belts;
+      for (const Top& top : area.tops) {
+        if (top.belt) {
+          belts.push_back(&top);
+        }
+      }
+      const Top& top =
+          !belts.empty() && rng.uniform(0, 1) < 0.6f
+              ? *belts[static_cast<size_t>(rng.integer(0, static_cast<int>(belts.size()) - 1))]
+              : pickTop(rng, area);
       Vector2 end = pickEnd(rng, top, outwards);
       float height = rng.uniform(0.25f, 0.9f);
       Vector2 foot{end.x + outwards * rng.uniform(-0.25f, 0.25f), end.y + rng.uniform(-0.2f, 0)};
@@ -347,7 +357,7 @@ Sketch ShapedSketch(Rng& rng, const DrawingArea& area) {
   if (area.tops.empty()) {
     return RandomSketch(rng, area);
   }
-  // Early starts as often as late ones: some levels are lost in the first second.
+  // From the first frame a finger may touch: some levels are lost in their first second.
   int startFrame = rng.integer(Simulator::kFirstFingerFrame, 40);
   Sketch sketch{{shapedStroke(rng, area, startFrame)}};
   if (rng.uniform(0, 1) < 0.3f) {
