@@ -127,8 +127,8 @@ Design ThereAndBack() {
 }  // namespace
 
 std::vector<Design> WireDesigns() {
-  return {WaitForMe(),    Hop(),          CatchTheCat(), UpAndOver(),
-          ThereAndBack(), LongWayRound(), KnockTheCat(), Valley()};
+  return {WaitForMe(), Hop(),          CatchTheCat(), ThereAndBack(),
+          UpAndOver(), LongWayRound(), KnockTheCat(), Valley()};
 }
 
 }  // namespace level_pack
