@@ -13,7 +13,7 @@ namespace {
 // bridge over the gap lets the cat ride on to the wall, where the mouse catches it up.
 Design WaitForMe() {
   return design(
-      {{"Kucing", {-0.5f, 1.57f}}, {"Tikus", {1.8f, 1.57f}}},
+      {{"Kucing", {-0.7f, 1.57f}}, {"Tikus", {2.3f, 1.57f}}},
       {conveyor("ConveyorLong", {0.6f, 1.0f}, RotateDirection::Left, 100),
        place("PlatformShort", {-2.4f, 1.0f}, 0, {0.6f, 1}),
        place("Wall", {-2.65f, 1.75f}, 0, {1, 0.6f}), place("DeadZone", {-1.6f, 0.4f}, 0, {0.5f, 1}),
