@@ -4,8 +4,131 @@
 
 namespace level_pack {
 
+using Inkworks::ObstacleData;
+using Inkworks::RotateDirection;
+
+namespace {
+
+// A belt running left carries the cat, and the mouse behind it, towards a gap over a pool. A
+// bridge over the gap lets the cat ride on to the wall, where the mouse catches it up.
+Design WaitForMe() {
+  return design(
+      {{"Kucing", {-0.7f, 1.57f}}, {"Tikus", {2.3f, 1.57f}}},
+      {conveyor("ConveyorLong", {0.6f, 1.0f}, RotateDirection::Left, 100),
+       place("PlatformShort", {-2.4f, 1.0f}, 0, {0.6f, 1}),
+       place("Wall", {-2.65f, 1.75f}, 0, {1, 0.6f}), place("DeadZone", {-1.6f, 0.4f}, 0, {0.5f, 1}),
+       place("Platform", {-1.6f, 0.0f}, 0, {0.6f, 1})},
+      {stroke(10, {{-2.2f, 1.22f}, {-1.0f, 1.22f}})});
+}
+
+// A fast belt running left throws the mouse at a wire hanging from a post. A ramp from the
+// belt's end up to the post's top carries it over the wire to the cat.
+Design Hop() {
+  return design({{"Tikus", {2.0f, 0.0f}}, {"Kucing", {-2.0f, -0.83f}}},
+                {conveyor("Conveyor", {1.5f, -0.6f}, RotateDirection::Left, 200),
+                 place("Block", {0.3f, -0.65f}, 0, {0.4f, 0.4f}),
+                 place("Block", {-0.4f, -0.2f}, 0, {0.3f, 0.3f}),
+                 place("Wire", {-0.4f, -1.0f}, 90, {0.6f, 1}),
+                 place("Platform", {-1.9f, -1.4f}, 0, {0.9f, 1}),
+                 place("DeadZone", {-0.3f, -3.75f}, 0, {1.2f, 1})},
+                {stroke(10, {{0.4f, -0.38f}, {-0.3f, 0.2f}, {-0.8f, 0.2f}})});
+}
+
+// The mouse waits in a pit under a live lid; the cat sits on a peg above. Knocked right, the
+// cat rolls straight onto the lid; knocked left, it falls on the button first.
+Design KnockTheCat() {
+  return design(
+      {{"Kucing", {-0.3f, 2.02f}}, {"Tikus", {1.9f, -2.63f}}},
+      {place("Block", {-0.3f, 1.4f}, 0, {0.2f, 0.4f}), place("Platform", {-1.6f, 0.3f}, -8, {1, 1}),
+       place("WireButton", {-1.0f, 0.43f}, -8), place("Platform", {0.6f, -1.0f}, -10, {1, 1}),
+       place("Platform", {1.9f, -3.2f}, 0, {0.8f, 1}), place("Wall", {1.05f, -2.6f}, 0, {1, 0.5f}),
+       place("Wall", {2.65f, -1.9f}, 0, {1, 1.2f}), place("Wire", {1.85f, -1.95f}, 0, {0.75f, 1}),
+       place("DeadZone", {-1.4f, -3.75f})},
+      {stroke(10, {{0.8f, 2.75f}, {0.0f, 2.55f}})});
+}
+
+// The cat hangs over a pool with a wire below it. The straight slope from the mouse's ledge to
+// the post runs into the wire: the line must rise over it and catch the cat.
+Design CatchTheCat() {
+  return design(
+      {{"Tikus", {-2.3f, 2.25f}}, {"Kucing", {0.9f, 1.5f}}},
+      {place("Platform", {-1.95f, 0.6f}, 0, {0.85f, 1}), place("Ramp", {-2.05f, 1.25f}, 0, {-1, 1}),
+       place("Wire", {0.9f, 0.2f}, 0, {0.6f, 1}),
+       place("PlatformShort", {2.45f, -1.2f}, 0, {0.7f, 1}),
+       place("Wall", {2.65f, -0.45f}, 0, {1, 0.6f}),
+       place("DeadZone", {0.5f, -3.75f}, 0, {1.4f, 1})},
+      {stroke(10, {{-1.2f, 0.82f}, {1.6f, 0.82f}, {2.35f, -0.98f}})});
+}
+
+// The straight way down to the cat ends on a live lid over its nook. A long bridge across the
+// top to the button's ledge takes the mouse the long way round, and the lid is gone when it
+// drops in.
+Design LongWayRound() {
+  return design(
+      {{"Tikus", {-2.3f, 2.85f}}, {"Kucing", {2.05f, -3.35f}}},
+      {place("Platform", {-1.8f, 1.4f}), place("Ramp", {-2.05f, 1.95f}, 0, {-1, 0.8f}),
+       place("Platform", {1.15f, 0.3f}, -8, {0.45f, 1}), place("WireButton", {1.2f, 0.49f}, -8),
+       place("Wall", {2.65f, -0.6f}, 0, {1, 1.6f}),
+       place("Platform", {2.05f, -3.9f}, 0, {0.75f, 1}),
+       place("Wall", {1.45f, -3.2f}, 0, {1, 0.6f}), place("Wire", {2.05f, -2.45f}, 0, {0.5f, 1}),
+       place("Spikes", {-0.75f, -3.8f}, 0, {4.1f, 1})},
+      {stroke(10, {{-0.75f, 1.62f}, {0.75f, 0.62f}})});
+}
+
+// A live wire hangs from the top between the mouse's ledge and a belt that brings the cat the
+// other way. A line dipping deep under the wire makes a valley where the two roll together.
+Design Valley() {
+  ObstacleData belt = conveyor("Conveyor", {2.15f, 0.4f}, RotateDirection::Left, 100);
+  belt.scale = {0.65f, 1};
+  return design({{"Tikus", {-2.35f, 2.35f}}, {"Kucing", {2.35f, 0.97f}}},
+                {place("Platform", {-2.3f, 1.0f}, 0, {0.5f, 1}),
+                 place("Ramp", {-2.425f, 1.55f}, 0, {-0.5f, 0.8f}),
+                 place("Wire", {-0.2f, 2.0f}, 90, {1.2f, 1}), belt,
+                 place("Block", {1.35f, 0.4f}, 0, {0.3f, 0.3f}),
+                 place("DeadZone", {0.0f, -0.9f}, 0, {1.7f, 1})},
+                {stroke(10, {{-1.9f, 1.22f},
+                             {-1.72f, 1.22f},
+                             {-1.2f, -0.45f},
+                             {0.9f, -0.45f},
+                             {1.1f, 0.62f},
+                             {1.35f, 0.62f}})});
+}
+
+// The mouse shoots off its floor over a pool at a pillar a little higher, with a button set in
+// its top; the cat waits in the nook beyond under a live lid. A ramp up onto the pillar.
+Design UpAndOver() {
+  return design(
+      {{"Tikus", {-2.35f, 2.45f}}, {"Kucing", {2.2f, -0.63f}}},
+      {place("Ramp", {-2.05f, 1.5f}, 0, {-1, 1.4f}), place("Platform", {-1.8f, 0.65f}),
+       place("Block", {1.1f, -0.1f}, 0, {1.0f, 2.2f}), place("WireButton", {1.2f, 0.94f}),
+       place("Platform", {2.2f, -1.2f}, 0, {0.6f, 1}), place("Wall", {2.65f, 0.2f}, 0, {1, 1.2f}),
+       place("Wire", {2.05f, 0.1f}, 0, {0.45f, 1}),
+       place("DeadZone", {-0.1f, -3.75f}, 0, {1.4f, 1})},
+      {stroke(10, {{-0.85f, 0.87f}, {0.75f, 1.08f}})});
+}
+
+// The cat sits right under the mouse, in a nook with a live lid and a live gate on the belt's
+// side. Dropped straight, the mouse dies; a long slope across to the button at the far side
+// cuts both wires, and the belt running left brings the mouse back to the cat.
+Design ThereAndBack() {
+  return design({{"Tikus", {-2.35f, 2.85f}}, {"Kucing", {-2.3f, -2.93f}}},
+                {place("Platform", {-2.3f, 1.75f}, 0, {0.5f, 1}),
+                 place("Ramp", {-2.425f, 2.25f}, 0, {-0.5f, 0.7f}),
+                 place("Platform", {0.9f, -2.1f}, 0, {0.7f, 1}),
+                 place("WireButton", {1.1f, -1.89f}), place("Wall", {2.65f, -2.0f}, 0, {1, 0.8f}),
+                 conveyor("ConveyorLong", {0.85f, -3.5f}, RotateDirection::Left, 150),
+                 place("Platform", {-2.2f, -3.5f}, 0, {0.6f, 1}),
+                 place("Platform", {-1.2f, -3.5f}, 0, {0.4f, 1}),
+                 place("Wire", {-2.2f, -2.25f}, 0, {0.6f, 1}),
+                 place("Wire", {-1.55f, -2.8f}, 90, {0.55f, 1})},
+                {stroke(10, {{-2.0f, 1.98f}, {-1.75f, 1.98f}, {0.45f, -1.88f}})});
+}
+
+}  // namespace
+
 std::vector<Design> WireDesigns() {
-  return {};
+  return {WaitForMe(), Hop(),          CatchTheCat(), ThereAndBack(),
+          UpAndOver(), LongWayRound(), KnockTheCat(), Valley()};
 }
 
 }  // namespace level_pack

@@ -20,7 +20,7 @@ constexpr float kSpreadSteps[] = {0.5f, 1.0f, 2.0f};
 // not jumped off.
 constexpr float kPolishSpread = 0.15f;
 // Streams of the generator: round 0 is the samples, round r the children of round r and, from
-// kShapedStreams on, its shaped sketches.
+// kShapedStreams on, the shaped sketches played with them.
 constexpr std::uint64_t kStreamsPerRound = 1'000'000;
 constexpr std::uint64_t kShapedStreams = 900'000;
 // Random samples played at a time: enough to keep every worker busy.
@@ -123,10 +123,8 @@ SearchResult Search(Evaluator& evaluator, int level, const SearchOptions& option
     }
     std::vector<Sketch> children;
     int room = options.budget - static_cast<int>(played.size());
-    // Until a win, shaped sketches join the children: many in the first round, then a few.
-    int shaped = roundsSinceWin >= 0 ? 0
-                 : round == 1        ? options.shapedSeeds
-                                     : options.shapedPerRound;
+    // Without a win among the samples, shaped sketches join the first round's children.
+    int shaped = roundsSinceWin < 0 && round == 1 ? options.shapedSeeds : 0;
     for (int i = 0; i < shaped && static_cast<int>(children.size()) < room; ++i) {
       Rng rng(options.seed, round * kStreamsPerRound + kShapedStreams + static_cast<size_t>(i));
       children.push_back(ShapedSketch(rng, area));

@@ -45,13 +45,12 @@ struct SearchOptions {
   int parents = 8;
   // ...and each has this many children.
   int childrenPerParent = 12;
-  // Shaped sketches (drawn from the level's geometry) played in the first refining round, and
-  // in each later one until the first win: the shapes random strokes rarely hit.
+  // Shaped sketches (drawn from the level's geometry) played in the first refining round beside
+  // the samples' children: the shapes random strokes rarely hit.
   int shapedSeeds = 100;
-  int shapedPerRound = 24;
   // Refining rounds without coming nearer after which the parents are given up for the next
   // best ones.
-  int stallRounds = 4;
+  int stallRounds = 8;
   // Rounds run after the first win, to find a solution that uses less ink; with none the
   // search stops as soon as a win proves the level solvable.
   int polishRounds = 4;
