@@ -4,8 +4,82 @@
 
 namespace level_pack {
 
+using Inkworks::RotateDirection;
+
+namespace {
+
+// The mouse drops from the top; the only peg to hang a catch on is far off at the left
+// edge, so the slope down to the cat must reach right across the screen.
+Design FarPeg() {
+  return design(
+      {{"Tikus", {0.1f, 2.6f}}, {"Kucing", {-2.3f, -2.2f}}},
+      {place("Block", {2.45f, -0.3f}, 0, {0.5f, 0.5f}),
+       place("Platform", {-2.15f, -2.9f}, 0, {0.65f, 1}),
+       place("Wall", {-2.65f, -2.15f}, 0, {1, 0.3f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{2.3f, 0.12f}, {-1.65f, -2.62f}})});
+}
+
+// Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes: one
+// bowl under the whole roof catches both and rolls them together.
+Design Apart() {
+  return design(
+      {{"Tikus", {-0.5f, 2.3f}}, {"Kucing", {0.5f, 2.3f}}},
+      {place("Ramp", {-0.75f, 1.5f}), place("Ramp", {0.75f, 1.5f}, 0, {-1, 1}),
+       place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}), place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}),
+       place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.3f, -2.6f}, {0, -3.4f}, {2.3f, -2.6f}})});
+}
+
+// The mouse is shut in a pit at the bottom left. The cat has to come to it: from the cat's
+// ledge high on the right a slope must reach over the pool and down onto the pit's wall.
+Design CatComesDown() {
+  return design(
+      {{"Tikus", {-2.0f, -2.75f}}, {"Kucing", {2.35f, 2.75f}}},
+      {place("Platform", {1.9f, 1.6f}, 0, {0.9f, 1}), place("Ramp", {2.35f, 2.1f}, 0, {0.6f, 0.7f}),
+       place("Platform", {-2.0f, -3.3f}, 0, {0.8f, 1}),
+       place("Wall", {-2.65f, -2.4f}, 0, {1, 0.75f}), place("Wall", {-1.35f, -2.4f}, 0, {1, 0.75f}),
+       place("DeadZone", {0.8f, -3.8f}, 0, {2.0f, 1})},
+      {stroke(10, {{1.3f, 1.87f}, {1.0f, 1.87f}, {-1.6f, -1.45f}})});
+}
+
+// The mouse drops by the right edge; the cat waits low at the left behind a tall post of
+// spikes. The line must lie over the post's top, and its long arm to the cat must outweigh the
+// short one the mouse lands on.
+Design OverThePost() {
+  return design(
+      {{"Tikus", {1.3f, 2.6f}}, {"Kucing", {-2.3f, -2.45f}}},
+      {place("Spikes", {0.3f, -1.75f}, 90, {3.5f, 1}),
+       place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
+       place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{1.6f, 0.42f}, {0.0f, 0.12f}, {-1.6f, -2.7f}})});
+}
+
+// The mouse runs off its ledge to the right, away from the cat below it, over a bed of spikes.
+// A half-pipe from the cat's ledge down onto the spikes and up again catches it on its far arm
+// and sends it back up the near one.
+Design HalfPipe() {
+  return design({{"Tikus", {-2.4f, 2.45f}}, {"Kucing", {-2.3f, -1.1f}}},
+                {place("Platform", {-1.8f, 1.6f}), place("Ramp", {-2.425f, 2.0f}, 0, {-0.5f, 0.5f}),
+                 place("Platform", {-2.1f, -1.8f}, 0, {0.7f, 1}),
+                 place("Spikes", {0.5f, -3.6f}, 0, {4.6f, 1}),
+                 place("Block", {2.0f, -2.05f}, 0, {0.4f, 0.4f})},
+                {stroke(10, {{-1.45f, -1.5f}, {0.4f, -3.25f}, {1.95f, -1.7f}})});
+}
+
+// The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
+// a carpet the mouse rolls down to the cat.
+Design Carpet() {
+  return design({{"Tikus", {-2.1f, 2.4f}}, {"Kucing", {2.4f, -2.5f}}},
+                {place("Spikes", {-0.1f, -0.3f}, -20, {4.8f, 1}),
+                 place("Platform", {2.4f, -3.05f}, 0, {0.4f, 1}),
+                 place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+                {stroke(10, {{-2.25f, 0.85f}, {2.45f, -0.86f}})});
+}
+
+}  // namespace
+
 std::vector<Design> TightInkDesigns() {
-  return {};
+  return {FarPeg(), CatComesDown(), Apart(), OverThePost(), HalfPipe(), Carpet()};
 }
 
 }  // namespace level_pack
