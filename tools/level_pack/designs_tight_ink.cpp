@@ -54,32 +54,33 @@ Design OverThePost() {
       {stroke(10, {{1.6f, 0.42f}, {0.0f, 0.12f}, {-1.6f, -2.7f}})});
 }
 
-// The mouse runs off its ledge to the right, away from the cat below it, over a bed of spikes.
-// A half-pipe from the cat's ledge down onto the spikes and up again catches it on its far arm
-// and sends it back up the near one.
-Design HalfPipe() {
-  return design({{"Tikus", {-2.4f, 2.45f}}, {"Kucing", {-2.3f, -1.1f}}},
-                {place("Platform", {-1.8f, 1.6f}), place("Ramp", {-2.425f, 2.0f}, 0, {-0.5f, 0.5f}),
-                 place("Platform", {-2.1f, -1.8f}, 0, {0.7f, 1}),
-                 place("Spikes", {0.5f, -3.6f}, 0, {4.6f, 1}),
-                 place("Block", {2.0f, -2.05f}, 0, {0.4f, 0.4f})},
-                {stroke(10, {{-1.45f, -1.5f}, {0.4f, -3.25f}, {1.95f, -1.7f}})});
-}
-
 // The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
 // a carpet the mouse rolls down to the cat.
 Design Carpet() {
-  return design({{"Tikus", {-2.1f, 2.4f}}, {"Kucing", {2.4f, -2.5f}}},
-                {place("Spikes", {-0.1f, -0.3f}, -20, {4.8f, 1}),
-                 place("Platform", {2.4f, -3.05f}, 0, {0.4f, 1}),
-                 place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-                {stroke(10, {{-2.25f, 0.85f}, {2.45f, -0.86f}})});
+  return design(
+      {{"Tikus", {-2.05f, 2.4f}}, {"Kucing", {2.1f, -2.5f}}},
+      {place("Spikes", {-0.7f, -0.2f}, -14, {4.0f, 1}),
+       place("Platform", {2.2f, -3.05f}, 0, {0.5f, 1}), place("Wall", {2.65f, -1.0f}, 0, {1, 1.1f}),
+       place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.55f, 0.62f}, {1.37f, -0.36f}, {1.55f, -0.95f}})});
+}
+
+// A wall from top to bottom has one window in it. The slope from the only peg, at the left edge,
+// down to the cat has to thread it, low enough for the mouse to pass under its top.
+Design Window() {
+  return design(
+      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.35f, -1.65f}}},
+      {place("Block", {-2.45f, 0.15f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.6f}, 0, {1, 1.7f}),
+       place("Wall", {0.8f, -2.65f}, 0, {1, 0.95f}),
+       place("Platform", {2.25f, -2.35f}, 0, {0.55f, 1}),
+       place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.3f, 0.5f}, {1.8f, -2.07f}})});
 }
 
 }  // namespace
 
 std::vector<Design> TightInkDesigns() {
-  return {FarPeg(), CatComesDown(), Apart(), OverThePost(), HalfPipe(), Carpet()};
+  return {FarPeg(), CatComesDown(), Apart(), OverThePost(), Carpet(), Window()};
 }
 
 }  // namespace level_pack
