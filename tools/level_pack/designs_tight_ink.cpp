@@ -12,34 +12,36 @@ namespace {
 // edge, so the slope down to the cat must reach right across the screen.
 Design FarPeg() {
   return design(
-      {{"Tikus", {0.1f, 2.6f}}, {"Kucing", {-2.3f, -2.2f}}},
-      {place("Block", {2.45f, -0.3f}, 0, {0.5f, 0.5f}),
+      {{"Tikus", {0.1f, 2.6f}}, {"Kucing", {-2.1f, -2.2f}}},
+      {place("Block", {2.45f, 0.3f}, 0, {0.5f, 0.5f}),
        place("Platform", {-2.15f, -2.9f}, 0, {0.65f, 1}),
        place("Wall", {-2.65f, -2.15f}, 0, {1, 0.3f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{2.3f, 0.12f}, {-1.65f, -2.62f}})});
+      {stroke(10, {{2.25f, 0.7f}, {-1.65f, -2.62f}})});
 }
 
-// Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes: one
-// bowl under the whole roof catches both and rolls them together.
+// Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes, and a
+// wall hangs from the roof between them: one bowl under the whole roof catches both and rolls
+// them together beneath the wall.
 Design Apart() {
   return design(
       {{"Tikus", {-0.5f, 2.3f}}, {"Kucing", {0.5f, 2.3f}}},
       {place("Ramp", {-0.75f, 1.5f}), place("Ramp", {0.75f, 1.5f}, 0, {-1, 1}),
-       place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}), place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}),
-       place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+       place("Wall", {0, -0.65f}, 0, {1, 1.65f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
+       place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
       {stroke(10, {{-2.3f, -2.6f}, {0, -3.4f}, {2.3f, -2.6f}})});
 }
 
 // The mouse is shut in a pit at the bottom left. The cat has to come to it: from the cat's
 // ledge high on the right a slope must reach over the pool and down onto the pit's wall.
 Design CatComesDown() {
-  return design(
-      {{"Tikus", {-2.0f, -2.75f}}, {"Kucing", {2.35f, 2.75f}}},
-      {place("Platform", {1.9f, 1.6f}, 0, {0.9f, 1}), place("Ramp", {2.35f, 2.1f}, 0, {0.6f, 0.7f}),
-       place("Platform", {-2.0f, -3.3f}, 0, {0.8f, 1}),
-       place("Wall", {-2.65f, -2.4f}, 0, {1, 0.75f}), place("Wall", {-1.35f, -2.4f}, 0, {1, 0.75f}),
-       place("DeadZone", {0.8f, -3.8f}, 0, {2.0f, 1})},
-      {stroke(10, {{1.3f, 1.87f}, {1.0f, 1.87f}, {-1.6f, -1.45f}})});
+  return design({{"Tikus", {-2.0f, -2.75f}}, {"Kucing", {2.35f, 2.5f}}},
+                {place("Platform", {2.05f, 1.35f}, 0, {0.75f, 1}),
+                 place("Ramp", {2.35f, 1.85f}, 0, {0.6f, 0.7f}),
+                 place("Platform", {-2.0f, -3.3f}, 0, {0.8f, 1}),
+                 place("Wall", {-2.65f, -2.675f}, 0, {1, 0.475f}),
+                 place("Wall", {-1.35f, -2.675f}, 0, {1, 0.475f}),
+                 place("DeadZone", {0.8f, -3.8f}, 0, {2.0f, 1})},
+                {stroke(10, {{1.55f, 1.62f}, {1.25f, 1.62f}, {-1.6f, -2.0f}})});
 }
 
 // The mouse drops by the right edge; the cat waits low at the left behind a tall post of
@@ -77,10 +79,22 @@ Design Window() {
       {stroke(10, {{-2.3f, 0.5f}, {1.8f, -2.07f}})});
 }
 
+// Two pegs at the left edge. The slope from the low one is short, but a live wire hangs across
+// its way; only the long slope from the high peg passes over the wire.
+Design HighPeg() {
+  return design(
+      {{"Tikus", {-1.9f, 2.6f}}, {"Kucing", {2.1f, -2.2f}}},
+      {place("Block", {-2.45f, 0.55f}, 0, {0.5f, 0.5f}),
+       place("Block", {-2.45f, -1.15f}, 0, {0.5f, 0.5f}), place("Wire", {-0.4f, -2.1f}, 90),
+       place("Platform", {2.15f, -2.9f}, 0, {0.65f, 1}),
+       place("Wall", {2.65f, -2.15f}, 0, {1, 0.3f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.25f, 0.95f}, {1.65f, -2.62f}})});
+}
+
 }  // namespace
 
 std::vector<Design> TightInkDesigns() {
-  return {FarPeg(), CatComesDown(), Apart(), OverThePost(), Carpet(), Window()};
+  return {FarPeg(), CatComesDown(), Apart(), OverThePost(), Carpet(), Window(), HighPeg()};
 }
 
 }  // namespace level_pack
