@@ -13,10 +13,10 @@ namespace {
 Design FarPeg() {
   return design(
       {{"Tikus", {0.1f, 2.6f}}, {"Kucing", {-2.1f, -2.2f}}},
-      {place("Block", {2.45f, 0.3f}, 0, {0.5f, 0.5f}),
+      {place("Block", {2.45f, 0.5f}, 0, {0.5f, 0.5f}),
        place("Platform", {-2.15f, -2.9f}, 0, {0.65f, 1}),
        place("Wall", {-2.65f, -2.15f}, 0, {1, 0.3f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{2.25f, 0.7f}, {-1.65f, -2.62f}})});
+      {stroke(10, {{2.25f, 0.9f}, {-1.65f, -2.62f}})});
 }
 
 // Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes, and a
@@ -34,14 +34,14 @@ Design Apart() {
 // The mouse is shut in a pit at the bottom left. The cat has to come to it: from the cat's
 // ledge high on the right a slope must reach over the pool and down onto the pit's wall.
 Design CatComesDown() {
-  return design({{"Tikus", {-2.0f, -2.75f}}, {"Kucing", {2.35f, 2.5f}}},
-                {place("Platform", {2.05f, 1.35f}, 0, {0.75f, 1}),
+  return design({{"Tikus", {-2.075f, -2.75f}}, {"Kucing", {2.35f, 2.5f}}},
+                {place("Platform", {2.2f, 1.35f}, 0, {0.6f, 1}),
                  place("Ramp", {2.35f, 1.85f}, 0, {0.6f, 0.7f}),
-                 place("Platform", {-2.0f, -3.3f}, 0, {0.8f, 1}),
+                 place("Platform", {-2.05f, -3.3f}, 0, {0.75f, 1}),
                  place("Wall", {-2.65f, -2.675f}, 0, {1, 0.475f}),
-                 place("Wall", {-1.35f, -2.675f}, 0, {1, 0.475f}),
+                 place("Wall", {-1.5f, -2.675f}, 0, {1, 0.475f}),
                  place("DeadZone", {0.8f, -3.8f}, 0, {2.0f, 1})},
-                {stroke(10, {{1.55f, 1.62f}, {1.25f, 1.62f}, {-1.6f, -2.0f}})});
+                {stroke(10, {{1.85f, 1.62f}, {1.55f, 1.62f}, {-1.75f, -2.0f}})});
 }
 
 // The mouse drops by the right edge; the cat waits low at the left behind a tall post of
@@ -57,11 +57,12 @@ Design OverThePost() {
 }
 
 // The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
-// a carpet the mouse rolls down to the cat.
+// a carpet the mouse rolls down to the cat; a live wire low over the slide kills a mouse that
+// jumps off a shorter line.
 Design Carpet() {
   return design(
       {{"Tikus", {-2.05f, 2.4f}}, {"Kucing", {2.1f, -2.5f}}},
-      {place("Spikes", {-0.7f, -0.2f}, -14, {4.0f, 1}),
+      {place("Spikes", {-0.7f, -0.2f}, -14, {4.0f, 1}), place("Wire", {0.4f, 0.88f}, -14),
        place("Platform", {2.2f, -3.05f}, 0, {0.5f, 1}), place("Wall", {2.65f, -1.0f}, 0, {1, 1.1f}),
        place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
       {stroke(10, {{-2.55f, 0.62f}, {1.37f, -0.36f}, {1.55f, -0.95f}})});
