@@ -45,15 +45,16 @@ Design CatComesDown() {
 }
 
 // The mouse drops by the right edge; the cat waits low at the left behind a tall post of
-// spikes. The line must lie over the post's top, and its long arm to the cat must outweigh the
+// spikes. The line must lie over the post's cap, and its long arm to the cat must outweigh the
 // short one the mouse lands on.
 Design OverThePost() {
   return design(
-      {{"Tikus", {1.3f, 2.6f}}, {"Kucing", {-2.3f, -2.45f}}},
+      {{"Tikus", {1.3f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
       {place("Spikes", {0.3f, -1.75f}, 90, {3.5f, 1}),
+       place("Block", {0.3f, 0.1f}, 0, {0.8f, 0.2f}),
        place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
        place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{1.6f, 0.42f}, {0.0f, 0.12f}, {-1.6f, -2.7f}})});
+      {stroke(10, {{1.5f, 0.95f}, {-0.15f, 0.32f}, {-1.55f, -2.72f}})});
 }
 
 // The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
