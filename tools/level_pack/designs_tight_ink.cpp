@@ -4,8 +4,99 @@
 
 namespace level_pack {
 
+using Inkworks::RotateDirection;
+
+namespace {
+
+// The mouse drops from the top; the only peg to hang a catch on is far off at the left
+// edge, so the slope down to the cat must reach right across the screen.
+Design FarPeg() {
+  return design(
+      {{"Tikus", {0.1f, 2.6f}}, {"Kucing", {-2.1f, -2.2f}}},
+      {place("Block", {2.45f, 0.5f}, 0, {0.5f, 0.5f}),
+       place("Platform", {-2.15f, -2.9f}, 0, {0.65f, 1}),
+       place("Wall", {-2.65f, -2.15f}, 0, {1, 0.3f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{2.25f, 0.9f}, {-1.65f, -2.62f}})});
+}
+
+// Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes, and a
+// wall hangs from the roof between them: one bowl under the whole roof catches both and rolls
+// them together beneath the wall.
+Design Apart() {
+  return design(
+      {{"Tikus", {-0.5f, 2.3f}}, {"Kucing", {0.5f, 2.3f}}},
+      {place("Ramp", {-0.75f, 1.5f}), place("Ramp", {0.75f, 1.5f}, 0, {-1, 1}),
+       place("Wall", {0, -0.65f}, 0, {1, 1.65f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
+       place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.3f, -2.6f}, {0, -3.4f}, {2.3f, -2.6f}})});
+}
+
+// The mouse is shut in a pit at the bottom left. The cat has to come to it: from the cat's
+// ledge high on the right a slope must reach over the pool and down onto the pit's wall.
+Design CatComesDown() {
+  return design({{"Tikus", {-2.075f, -2.75f}}, {"Kucing", {2.35f, 2.5f}}},
+                {place("Platform", {2.2f, 1.35f}, 0, {0.6f, 1}),
+                 place("Ramp", {2.35f, 1.85f}, 0, {0.6f, 0.7f}),
+                 place("Platform", {-2.05f, -3.3f}, 0, {0.75f, 1}),
+                 place("Wall", {-2.65f, -2.675f}, 0, {1, 0.475f}),
+                 place("Wall", {-1.5f, -2.675f}, 0, {1, 0.475f}),
+                 place("DeadZone", {0.8f, -3.8f}, 0, {2.0f, 1})},
+                {stroke(10, {{1.85f, 1.62f}, {1.55f, 1.62f}, {-1.75f, -2.0f}})});
+}
+
+// The mouse drops by the right edge; the cat waits low at the left behind a tall post of
+// spikes. The line must lie over the post's cap, and its long arm to the cat must outweigh the
+// short one the mouse lands on.
+Design OverThePost() {
+  return design(
+      {{"Tikus", {1.3f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
+      {place("Spikes", {0.3f, -1.75f}, 90, {3.5f, 1}),
+       place("Block", {0.3f, 0.1f}, 0, {0.8f, 0.2f}),
+       place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
+       place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{1.5f, 0.95f}, {-0.15f, 0.32f}, {-1.55f, -2.72f}})});
+}
+
+// The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
+// a carpet the mouse rolls down to the cat; a live wire low over the slide kills a mouse that
+// jumps off a shorter line.
+Design Carpet() {
+  return design(
+      {{"Tikus", {-2.05f, 2.4f}}, {"Kucing", {2.1f, -2.5f}}},
+      {place("Spikes", {-0.7f, -0.2f}, -14, {4.0f, 1}), place("Wire", {0.4f, 0.88f}, -14),
+       place("Platform", {2.2f, -3.05f}, 0, {0.5f, 1}), place("Wall", {2.65f, -1.0f}, 0, {1, 1.1f}),
+       place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.55f, 0.62f}, {1.37f, -0.36f}, {1.55f, -0.95f}})});
+}
+
+// A wall from top to bottom has one window in it. The slope from the only peg, at the left edge,
+// down to the cat has to thread it, low enough for the mouse to pass under its top.
+Design Window() {
+  return design(
+      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.35f, -1.65f}}},
+      {place("Block", {-2.45f, 0.15f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.6f}, 0, {1, 1.7f}),
+       place("Wall", {0.8f, -2.65f}, 0, {1, 0.95f}),
+       place("Platform", {2.25f, -2.35f}, 0, {0.55f, 1}),
+       place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.3f, 0.5f}, {1.8f, -2.07f}})});
+}
+
+// Two pegs at the left edge. The slope from the low one is short, but a live wire hangs across
+// its way; only the long slope from the high peg passes over the wire.
+Design HighPeg() {
+  return design(
+      {{"Tikus", {-1.9f, 2.6f}}, {"Kucing", {2.1f, -2.2f}}},
+      {place("Block", {-2.45f, 0.55f}, 0, {0.5f, 0.5f}),
+       place("Block", {-2.45f, -1.15f}, 0, {0.5f, 0.5f}), place("Wire", {-0.4f, -2.1f}, 90),
+       place("Platform", {2.15f, -2.9f}, 0, {0.65f, 1}),
+       place("Wall", {2.65f, -2.15f}, 0, {1, 0.3f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.25f, 0.95f}, {1.65f, -2.62f}})});
+}
+
+}  // namespace
+
 std::vector<Design> TightInkDesigns() {
-  return {};
+  return {FarPeg(), CatComesDown(), Apart(), OverThePost(), Carpet(), Window(), HighPeg()};
 }
 
 }  // namespace level_pack
