@@ -13,7 +13,7 @@ namespace {
 // wire's tip catches both and rolls them together.
 Design Cradle() {
   return design(
-      {{"Tikus", {-0.9f, 1.6f}}, {"Kucing", {0.9f, 0.6f}}},
+      {{"Tikus", {-0.9f, 2.6f}}, {"Kucing", {0.9f, 0.2f}}},
       {place("Block", {-1.45f, -0.9f}, 0, {0.3f, 0.3f}),
        place("Block", {1.45f, -0.9f}, 0, {0.3f, 0.3f}), place("Wire", {0, 1.2f}, 90, {1.9f, 1}),
        place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
@@ -26,10 +26,23 @@ Design Cradle() {
                    {1.6f, -0.6f}})});
 }
 
+// The cat waits in a nook shut by a live wire. The straight slope from the falling mouse to the
+// nook's floor runs it into the wire: the line must land it on the button's ledge instead, high
+// in the middle, whence it rolls over the button, hits the post and drops to the open door.
+Design Doorbell() {
+  return design(
+      {{"Tikus", {-2.1f, 2.6f}}, {"Kucing", {2.2f, -2.63f}}},
+      {place("Platform", {-0.3f, -0.7f}, 0, {0.6f, 1}), place("WireButton", {-0.25f, -0.51f}),
+       place("Wall", {1.35f, -0.3f}), place("Platform", {2.0f, -1.5f}, 0, {0.8f, 1}),
+       place("Wire", {1.32f, -2.35f}, 90, {0.7f, 1}), place("Wall", {2.65f, -2.35f}, 0, {1, 0.35f}),
+       place("PlatformLong", {0.8f, -3.2f}), place("Spikes", {-1.9f, -3.8f}, 0, {1.6f, 1})},
+      {stroke(10, {{-2.5f, 1.4f}, {-0.95f, -0.42f}})});
+}
+
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {Cradle()};
+  return {Cradle(), Doorbell()};
 }
 
 }  // namespace level_pack
