@@ -35,8 +35,9 @@ Design Doorbell() {
       {place("Platform", {-0.3f, -0.7f}, 0, {0.6f, 1}), place("WireButton", {-0.25f, -0.51f}),
        place("Wall", {1.35f, -0.3f}), place("Platform", {2.0f, -1.5f}, 0, {0.8f, 1}),
        place("Wire", {1.32f, -2.35f}, 90, {0.7f, 1}), place("Wall", {2.65f, -2.35f}, 0, {1, 0.35f}),
-       place("PlatformLong", {0.8f, -3.2f}), place("Spikes", {-1.9f, -3.8f}, 0, {1.6f, 1})},
-      {stroke(10, {{-2.5f, 1.4f}, {-0.95f, -0.42f}})});
+       place("PlatformLong", {0.8f, -3.2f}, -3), place("Block", {-2.4f, 0.9f}, 0, {0.3f, 0.3f}),
+       place("Spikes", {-1.9f, -3.8f}, 0, {1.6f, 1})},
+      {stroke(10, {{-2.5f, 1.4f}, {-0.75f, -0.44f}})});
 }
 
 }  // namespace
