@@ -40,10 +40,28 @@ Design Doorbell() {
       {stroke(10, {{-2.5f, 1.4f}, {-0.75f, -0.44f}})});
 }
 
+// The falling mouse must cross the whole screen to the cat's ledge, over spikes. A live wire
+// bent like an L fences the cat off: the straight slope runs into its foot and a high line
+// throws the mouse into its post. With one peg, at the far left, to hang it from, the line has
+// to span the screen, dive under the wire and run flat to the ledge: nearly the whole tank.
+Design LowRoad() {
+  return design(
+      {{"Tikus", {-1.95f, 1.5f}}, {"Kucing", {2.2f, -1.48f}}},
+      {place("Block", {-2.55f, 0.3f}, 0, {0.3f, 0.3f}), place("Wire", {0.8f, -0.5f}, 0, {0.8f, 1}),
+       place("Wire", {1.7f, 0.2f}, 90), place("Platform", {2.15f, -2.05f}, 0, {0.6f, 1}),
+       place("Wall", {2.65f, -1.2f}, 0, {1, 0.7f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.65f, 0.55f},
+                   {-2.35f, 0.5f},
+                   {-1.2f, -1.15f},
+                   {-0.6f, -1.6f},
+                   {0.9f, -1.8f},
+                   {1.75f, -1.8f}})});
+}
+
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {Cradle(), Doorbell()};
+  return {Cradle(), Doorbell(), LowRoad()};
 }
 
 }  // namespace level_pack
