@@ -63,15 +63,14 @@ Design LowRoad() {
 // must be the whole way down: from the peg below the chute over the pool to the cat.
 Design Delivery() {
   return design(
-      {{"Tikus", {1.35f, 2.37f}}, {"Kucing", {-2.2f, -2.43f}}},
+      {{"Tikus", {1.35f, 2.37f}}, {"Kucing", {-2.35f, -2.43f}}},
       {conveyor("Conveyor", {0, 1.8f}, RotateDirection::Right, 450), place("Crate", {-0.6f, 2.6f}),
-       place("Platform", {1.3f, 1.8f}, 0, {0.3f, 1}), place("Wall", {2.65f, 1.0f}, 0, {1, 1.2f}),
-       place("Block", {2.4f, -0.7f}, 0, {0.3f, 0.3f}),
-       place("Platform", {-2.0f, -3.0f}, 0, {0.8f, 1}),
-       place("DeadZone", {0.4f, -3.9f}, 0, {1.3f, 1}),
+       place("Platform", {1.3f, 1.8f}, 0, {0.3f, 1}), place("Wall", {2.65f, 1.5f}, 0, {1, 0.8f}),
+       place("Block", {2.4f, 0.2f}, 0, {0.3f, 0.3f}),
+       place("Platform", {-2.2f, -3.0f}, 0, {0.6f, 1}),
+       place("DeadZone", {0.2f, -3.9f}, 0, {1.5f, 1}),
        place("Spikes", {2.2f, -3.9f}, 0, {1.1f, 1})},
-      {stroke(10,
-              {{2.5f, -0.42f}, {2.2f, -0.45f}, {1.55f, -1.5f}, {1.0f, -1.95f}, {-1.4f, -2.72f}})});
+      {stroke(10, {{2.45f, 0.48f}, {2.2f, 0.45f}, {-1.8f, -2.72f}})});
 }
 
 }  // namespace
