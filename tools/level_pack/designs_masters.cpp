@@ -73,10 +73,26 @@ Design Delivery() {
       {stroke(10, {{2.45f, 0.48f}, {2.2f, 0.45f}, {-1.8f, -2.72f}})});
 }
 
+// The cat waits in a cage of live wire at the bottom; its button is up on the far ledge. Any
+// line down to the cage runs the mouse into the wire: the line has to carry the mouse across
+// the top of the screen to the button first, and the fall past the post and the ramp bring it
+// back down to the open door.
+Design LongWayRound() {
+  return design(
+      {{"Tikus", {-2.3f, 2.9f}}, {"Kucing", {-0.4f, -2.6f}}},
+      {place("Block", {-2.55f, 1.9f}, 0, {0.3f, 0.3f}),
+       place("Platform", {1.0f, 1.3f}, 0, {0.6f, 1}), place("WireButton", {1.2f, 1.49f}),
+       place("Wall", {2.65f, 0.8f}, 0, {1, 0.8f}), place("Ramp", {2.05f, -2.5f}),
+       place("Platform", {0, -3.2f}, 3, {1.3f, 1}), place("Wall", {-1.45f, -2.4f}, 0, {1, 0.6f}),
+       place("Wire", {0.9f, -2.4f}, 90, {0.6f, 1}), place("Wire", {-0.2f, -1.7f}, 0, {1.1f, 1}),
+       place("Spikes", {-2.1f, -3.8f}, 0, {1.4f, 1})},
+      {stroke(10, {{-2.65f, 2.15f}, {-2.35f, 2.12f}, {0.65f, 1.53f}})});
+}
+
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {Cradle(), Doorbell(), LowRoad(), Delivery()};
+  return {Cradle(), Doorbell(), LowRoad(), Delivery(), LongWayRound()};
 }
 
 }  // namespace level_pack
