@@ -92,7 +92,7 @@ Design LongWayRound() {
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {Cradle(), Doorbell(), LowRoad(), Delivery(), LongWayRound()};
+  return {LongWayRound(), Doorbell(), Delivery(), Cradle(), LowRoad()};
 }
 
 }  // namespace level_pack
