@@ -238,7 +238,7 @@ void AddEditorUi(platform::World& world, LevelEditor& editor) {
         {.text = "", .color = art::kCard, .icon = PictureOf(piece), .iconSize = 64});
     cell.onClick().bind(editor, &LevelEditor::PlaceFromPalette, static_cast<int>(i));
     ui::createLabel(cell.entity(), "Name", RectDef::pinned({0.5f, 0}, {0, 4}, {kPaletteCell, 30}),
-                    {.text = piece.name(), .size = 17, .color = art::kSoftInk});
+                    {.text = piece.name(), .size = 15, .color = art::kSoftInk});
   }
 
   // The status line just over the palette.
