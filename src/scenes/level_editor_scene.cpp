@@ -41,8 +41,9 @@ constexpr int kBackgroundSortingOrder = -100;
 constexpr int kHintSortingOrder = 30;
 constexpr float kInset = 24;
 constexpr float kRowHeight = 104;
-constexpr float kPaletteCell = 124;
-constexpr int kPaletteColumns = 8;
+// Two rows hold every piece, so the palette leaves the lower part of the level in view.
+constexpr float kPaletteCell = 110;
+constexpr int kPaletteColumns = 9;
 
 // The level to open with, chosen on the command line for this run.
 struct StartLevel {
@@ -237,7 +238,7 @@ void AddEditorUi(platform::World& world, LevelEditor& editor) {
         {.text = "", .color = art::kCard, .icon = PictureOf(piece), .iconSize = 64});
     cell.onClick().bind(editor, &LevelEditor::PlaceFromPalette, static_cast<int>(i));
     ui::createLabel(cell.entity(), "Name", RectDef::pinned({0.5f, 0}, {0, 4}, {kPaletteCell, 30}),
-                    {.text = piece.name(), .size = 17, .color = art::kSoftInk});
+                    {.text = piece.name(), .size = 15, .color = art::kSoftInk});
   }
 
   // The status line just over the palette.

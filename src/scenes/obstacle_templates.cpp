@@ -1,11 +1,13 @@
 #include <functional>
 #include <string>
 
+#include "gameplay/qoz_tag_changer.h"
 #include "gameplay/tags.h"
 #include "level/obstacle_id.h"
 #include "platform/core/entity.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -20,6 +22,10 @@ using platform::Vector2;
 namespace {
 
 constexpr int kObstacleSortingOrder = 5;
+// The rolling balls: a little smaller than a character, and three times as dense, so that one
+// shoves a character or a crate aside rather than being stopped by it.
+constexpr float kBallDiameter = 0.7f;
+constexpr float kStoneDensity = 3;
 
 using Art = std::function<std::shared_ptr<const platform::Sprite>(Vector2)>;
 
@@ -96,6 +102,27 @@ platform::EntityTemplate& MakeCrate(platform::World& world, int id, float side) 
   });
 }
 
+// A heavy ball that rolls from the first frame. It is made untagged, so the session does not
+// hold it still with the crates, and its own tag changer makes it an "Obstacle" once the level
+// is placed: on the deadly layer it then kills the character it touches.
+platform::EntityTemplate& MakeRollingBall(platform::World& world, std::string name, int id,
+                                          float solidDiameter, bool deadly,
+                                          std::shared_ptr<const platform::Sprite> sprite) {
+  return world.createTemplate(std::move(name), [=](Entity& ball) {
+    if (deadly) {
+      ball.setLayer(Inkworks::layers::kDead);
+    }
+    addSprite(ball, sprite);
+    auto& round = ball.addComponent<platform::CircleCollider2D>();
+    round.setRadius(solidDiameter / 2);
+    round.setDensity(kStoneDensity);
+    round.setFriction(0.6f);
+    ball.addComponent<platform::Rigidbody2D>().setUseAutoMass(true);
+    ball.addComponent<QozTagChanger>().objects = {&ball};
+    addId(ball, id, deadly);
+  });
+}
+
 }  // namespace
 
 TemplateList MakeObstacleTemplates(platform::World& world) {
@@ -109,6 +136,10 @@ TemplateList MakeObstacleTemplates(platform::World& world) {
       &MakeDeadZone(world, 7, {2.0f, 0.5f}),
       &MakeSpikes(world, 8, {1.0f, 0.4f}),
       &MakeCrate(world, 9, 0.6f),
+      &MakeRollingBall(world, "Boulder", 14, kBallDiameter, false, art::boulder(kBallDiameter)),
+      // Only the spikes' thin tips stand beyond the ball that collides.
+      &MakeRollingBall(world, "SpikeBall", 15, kBallDiameter * 0.9f, true,
+                       art::spikeBall(kBallDiameter)),
   };
 }
 

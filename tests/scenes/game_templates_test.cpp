@@ -17,7 +17,8 @@ namespace tags = Inkworks::tags;
 namespace layers = Inkworks::layers;
 
 // The characters' rules and the session find level pieces by tag and layer alone, so a template
-// that loses either one silently stops killing, meeting or being held still.
+// that loses either one silently stops killing, meeting or being held still. The rolling balls
+// are made untagged, so that they are not held still, and tag themselves when they start.
 TEST(GameTemplatesTest, EachPieceCarriesTheTagAndLayerItsRulesLookFor) {
   platform::test::UiFixture fixture;
   platform::World& world = fixture.world();
@@ -37,6 +38,7 @@ TEST(GameTemplatesTest, EachPieceCarriesTheTagAndLayerItsRulesLookFor) {
       {"DeadZone", "Untagged", layers::kDead},      {"Spikes", tags::kObstacle, layers::kDead},
       {"Wire", "Untagged", layers::kDead},          {"Crate", tags::kObstacle, "Default"},
       {"Platform", "Untagged", "Default"},          {"Hint", tags::kHint, "Default"},
+      {"Boulder", "Untagged", "Default"},           {"SpikeBall", "Untagged", layers::kDead},
   };
   for (const Expected& expected : cases) {
     SCOPED_TRACE(expected.name);

@@ -74,8 +74,8 @@ std::vector<Placement> sceneryPage() {
   };
 }
 
-// Conveyors with their rollers at the belt's ends and middle, the wire's two looks, and the
-// wire button from untouched to nearly flat.
+// Conveyors with their rollers at the belt's ends and middle, the wire's two looks, the wire
+// button from untouched to nearly flat, and the rolling balls.
 std::vector<Placement> machinePage() {
   constexpr float kBeltY = 3.9f;
   constexpr float kRollerDiameter = 0.22f;
@@ -113,6 +113,13 @@ std::vector<Placement> machinePage() {
       {art::wireButtonCap({1.0f, 0.32f}), {-1, -3.4f}},
       {art::mouse(0.8f), {0.9f, -3.4f}},
       {art::wall({5.0f, 0.3f}), {0, -3.95f}},
+      // The rolling balls at their play size, rolled, and larger.
+      {art::boulder(0.7f), {-2.2f, -4.5f}},
+      {art::boulder(0.7f), {-1.4f, -4.5f}, {1, 1}, 120},
+      {art::spikeBall(0.7f), {-0.6f, -4.5f}},
+      {art::spikeBall(0.7f), {0.2f, -4.5f}, {1, 1}, 100},
+      {art::boulder(0.9f), {1.25f, -4.5f}},
+      {art::spikeBall(0.9f), {2.25f, -4.5f}},
   };
   page.insert(page.end(), std::begin(rest), std::end(rest));
   return page;

@@ -3,7 +3,8 @@
 // What a level design is written with. The world view is x -2.8 to 2.8 and y -5 to 5; the top
 // bar covers the strip above y 3.3. Characters are 0.8 across. Obstacle sizes: Platform 2 x 0.3,
 // PlatformShort 1 x 0.3, PlatformLong 4 x 0.3, Wall 0.3 x 2, Block 1 x 1, Ramp 1.5 x 1,
-// DeadZone 2 x 0.5, Spikes 1 x 0.4, Crate 0.6 x 0.6.
+// DeadZone 2 x 0.5, Spikes 1 x 0.4, Crate 0.6 x 0.6, Boulder and SpikeBall 0.7 across (they
+// roll from the first frame; the spike ball kills).
 #include <string>
 #include <utility>
 #include <vector>

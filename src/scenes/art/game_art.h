@@ -37,6 +37,11 @@ std::shared_ptr<const platform::Sprite> deadZone(platform::Vector2 size);
 std::shared_ptr<const platform::Sprite> spikes(platform::Vector2 size);
 // A wooden crate that can be pushed and falls, `side` world units square.
 std::shared_ptr<const platform::Sprite> crate(float side);
+// A stone ball `diameter` world units across that rolls from the start; a mark off its centre
+// shows it turning.
+std::shared_ptr<const platform::Sprite> boulder(float diameter);
+// A red ball studded with steel spikes, `diameter` units across to the spikes' tips.
+std::shared_ptr<const platform::Sprite> spikeBall(float diameter);
 // A conveyor's belt, `size` world units, rounded ends; its rollers are drawn separately on top.
 std::shared_ptr<const platform::Sprite> conveyorBelt(platform::Vector2 size);
 // One roller, `diameter` units across, with spokes and a red mark so that its turning shows.

@@ -41,6 +41,8 @@ std::vector<SpriteCase> spriteCases() {
       {"dead zone", deadZone({2, 0.45f}), 200, 45},
       {"spikes", spikes({1, 0.4f}), 100, 40},
       {"crate", crate(0.7f), 70, 70},
+      {"boulder", boulder(0.7f), 70, 70},
+      {"spike ball", spikeBall(0.9f), 90, 90},
       {"conveyor belt", conveyorBelt({2, 0.3f}), 200, 30},
       {"conveyor roller", conveyorRoller(0.25f), 25, 25},
       {"wire look 0", wire({2, 0.15f}, 0), 200, 15},
