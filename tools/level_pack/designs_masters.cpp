@@ -89,10 +89,22 @@ Design LongWayRound() {
       {stroke(10, {{-2.65f, 2.15f}, {-2.35f, 2.12f}, {0.65f, 1.53f}})});
 }
 
+// A spike ball rolls down from the right at the first frame, along the floor towards the
+// mouse's landing spot; the cat waits across a spiked pit. One quick line does two jobs: a
+// slide that takes the mouse over the pit to the cat, and a roof that the ball runs under.
+Design Shield() {
+  return design(
+      {{"Tikus", {0.3f, 1.5f}}, {"Kucing", {-2.25f, -1.95f}}},
+      {place("PlatformLong", {1.2f, -2.5f}, 0, {0.75f, 1}), place("Ramp", {2.05f, -1.85f}),
+       place("SpikeBall", {2.45f, -0.9f}), place("Block", {1.1f, 0.0f}, 0, {0.3f, 0.3f}),
+       place("Platform", {-2.1f, -2.5f}, 0, {0.6f, 1}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{1.25f, 0.25f}, {0.9f, 0.2f}, {-1.7f, -2.28f}})});
+}
+
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {LongWayRound(), Doorbell(), Delivery(), Cradle(), LowRoad()};
+  return {LongWayRound(), Doorbell(), Delivery(), Cradle(), LowRoad(), Shield()};
 }
 
 }  // namespace level_pack
