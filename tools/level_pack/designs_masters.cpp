@@ -79,7 +79,7 @@ Design Delivery() {
 // back down to the open door.
 Design LongWayRound() {
   return design(
-      {{"Tikus", {-2.3f, 2.9f}}, {"Kucing", {-0.4f, -2.6f}}},
+      {{"Tikus", {-2.3f, 2.75f}}, {"Kucing", {-0.4f, -2.6f}}},
       {place("Block", {-2.55f, 1.9f}, 0, {0.3f, 0.3f}),
        place("Platform", {1.0f, 1.3f}, 0, {0.6f, 1}), place("WireButton", {1.2f, 1.49f}),
        place("Wall", {2.65f, 0.8f}, 0, {1, 0.8f}), place("Ramp", {2.05f, -2.5f}),
@@ -104,7 +104,7 @@ Design Shield() {
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {LongWayRound(), Doorbell(), Delivery(), Cradle(), LowRoad(), Shield()};
+  return {LongWayRound(), Shield(), Doorbell(), Delivery(), Cradle(), LowRoad()};
 }
 
 }  // namespace level_pack
