@@ -4,8 +4,119 @@
 
 namespace level_pack {
 
+using Inkworks::RotateDirection;
+
+namespace {
+
+// Both characters drop on either side of a live wire hanging down the middle, over spikes. A
+// line cannot cross the wire: only a cradle slung between the two pegs and dipping under the
+// wire's tip catches both and rolls them together.
+Design Cradle() {
+  return design(
+      {{"Tikus", {-0.9f, 2.6f}}, {"Kucing", {0.9f, 0.2f}}},
+      {place("Block", {-1.45f, -0.9f}, 0, {0.3f, 0.3f}),
+       place("Block", {1.45f, -0.9f}, 0, {0.3f, 0.3f}), place("Wire", {0, 1.2f}, 90, {1.9f, 1}),
+       place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-1.6f, -0.6f},
+                   {-1.24f, -0.6f},
+                   {-1.14f, -1.6f},
+                   {0, -1.95f},
+                   {1.14f, -1.6f},
+                   {1.24f, -0.6f},
+                   {1.6f, -0.6f}})});
+}
+
+// The cat waits in a nook shut by a live wire. The straight slope from the falling mouse to the
+// nook's floor runs it into the wire: the line must land it on the button's ledge instead, high
+// in the middle, whence it rolls over the button, hits the post and drops to the open door.
+Design Doorbell() {
+  return design(
+      {{"Tikus", {-2.1f, 2.6f}}, {"Kucing", {2.2f, -2.63f}}},
+      {place("Platform", {-0.3f, -0.7f}, 0, {0.6f, 1}), place("WireButton", {-0.25f, -0.51f}),
+       place("Wall", {1.35f, -0.3f}), place("Platform", {2.0f, -1.5f}, 0, {0.8f, 1}),
+       place("Wire", {1.32f, -2.35f}, 90, {0.7f, 1}), place("Wall", {2.65f, -2.35f}, 0, {1, 0.35f}),
+       place("PlatformLong", {0.8f, -3.2f}, -3), place("Block", {-2.4f, 0.9f}, 0, {0.3f, 0.3f}),
+       place("Spikes", {-1.9f, -3.8f}, 0, {1.6f, 1})},
+      {stroke(10, {{-2.5f, 1.4f}, {-0.75f, -0.44f}})});
+}
+
+// The falling mouse must cross the whole screen to the cat's ledge, over spikes. A live wire
+// bent like an L fences the cat off: the straight slope runs into its foot and a high line
+// throws the mouse into its post. With one peg, at the far left, to hang it from, the line has
+// to span the screen, dive under the wire and run flat to the ledge: nearly the whole tank.
+Design LowRoad() {
+  return design(
+      {{"Tikus", {-1.95f, 1.5f}}, {"Kucing", {2.2f, -1.48f}}},
+      {place("Block", {-2.55f, 0.3f}, 0, {0.3f, 0.3f}), place("Wire", {0.8f, -0.5f}, 0, {0.8f, 1}),
+       place("Wire", {1.7f, 0.2f}, 90), place("Platform", {2.15f, -2.05f}, 0, {0.6f, 1}),
+       place("Wall", {2.65f, -1.2f}, 0, {1, 0.7f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.65f, 0.55f},
+                   {-2.35f, 0.5f},
+                   {-1.2f, -1.15f},
+                   {-0.6f, -1.6f},
+                   {0.9f, -1.8f},
+                   {1.75f, -1.8f}})});
+}
+
+// The mouse sits still at the top. The crate, once the line is done, falls on the belt, which
+// drives it into the mouse and knocks the mouse down the chute. So the line comes first, and
+// must be the whole way down: from the peg below the chute over the pool to the cat.
+Design Delivery() {
+  return design(
+      {{"Tikus", {1.35f, 2.37f}}, {"Kucing", {-2.35f, -2.43f}}},
+      {conveyor("Conveyor", {0, 1.8f}, RotateDirection::Right, 450), place("Crate", {-0.6f, 2.6f}),
+       place("Platform", {1.3f, 1.8f}, 0, {0.3f, 1}), place("Wall", {2.65f, 1.5f}, 0, {1, 0.8f}),
+       place("Block", {2.4f, 0.2f}, 0, {0.3f, 0.3f}),
+       place("Platform", {-2.2f, -3.0f}, 0, {0.6f, 1}),
+       place("DeadZone", {0.2f, -3.9f}, 0, {1.5f, 1}),
+       place("Spikes", {2.2f, -3.9f}, 0, {1.1f, 1})},
+      {stroke(10, {{2.45f, 0.48f}, {2.2f, 0.45f}, {-1.8f, -2.72f}})});
+}
+
+// The cat waits in a cage of live wire at the bottom; its button is up on the far ledge. Any
+// line down to the cage runs the mouse into the wire: the line has to carry the mouse across
+// the top of the screen to the button first, and the fall past the post and the ramp bring it
+// back down to the open door.
+Design LongWayRound() {
+  return design(
+      {{"Tikus", {-2.3f, 2.75f}}, {"Kucing", {-0.4f, -2.6f}}},
+      {place("Block", {-2.55f, 1.9f}, 0, {0.3f, 0.3f}),
+       place("Platform", {1.0f, 1.3f}, 0, {0.6f, 1}), place("WireButton", {1.2f, 1.49f}),
+       place("Wall", {2.65f, 0.8f}, 0, {1, 0.8f}), place("Ramp", {2.05f, -2.5f}),
+       place("Platform", {0, -3.2f}, 3, {1.3f, 1}), place("Wall", {-1.45f, -2.4f}, 0, {1, 0.6f}),
+       place("Wire", {0.9f, -2.4f}, 90, {0.6f, 1}), place("Wire", {-0.2f, -1.7f}, 0, {1.1f, 1}),
+       place("Spikes", {-2.1f, -3.8f}, 0, {1.4f, 1})},
+      {stroke(10, {{-2.65f, 2.15f}, {-2.35f, 2.12f}, {0.65f, 1.53f}})});
+}
+
+// A spike ball rolls down from the right at the first frame, along the floor towards the
+// mouse's landing spot; the cat waits across a spiked pit. One quick line does two jobs: a
+// slide that takes the mouse over the pit to the cat, and a roof that the ball runs under.
+Design Shield() {
+  return design(
+      {{"Tikus", {0.3f, 1.5f}}, {"Kucing", {-2.25f, -1.95f}}},
+      {place("PlatformLong", {1.2f, -2.5f}, 0, {0.75f, 1}), place("Ramp", {2.05f, -1.85f}),
+       place("SpikeBall", {2.45f, -0.9f}), place("Block", {1.1f, 0.0f}, 0, {0.3f, 0.3f}),
+       place("Platform", {-2.1f, -2.5f}, 0, {0.6f, 1}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{1.25f, 0.25f}, {0.9f, 0.2f}, {-1.7f, -2.28f}})});
+}
+
+// A live wire runs right across the middle of the screen but for one gap, and a line cannot
+// cross it: the one line from the peg at the top to the cat's ledge must thread the gap, and
+// the mouse rolling down it must clear both ends of the wire. It takes nearly the whole tank.
+Design NeedleEye() {
+  return design(
+      {{"Tikus", {-1.5f, 2.7f}}, {"Kucing", {1.6f, -1.43f}}},
+      {place("Block", {-1.95f, 1.9f}, 0, {0.3f, 0.3f}), place("Wire", {-1.6f, 0}, 0, {1.2f, 1}),
+       place("Wire", {1.9f, 0}, 0, {0.9f, 1}), place("Platform", {1.5f, -2.0f}, 0, {0.6f, 1}),
+       place("Wall", {2.65f, -1.4f}, 0, {1, 0.45f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.05f, 2.15f}, {-1.75f, 2.1f}, {1.2f, -1.75f}})});
+}
+
+}  // namespace
+
 std::vector<Design> MasterDesigns() {
-  return {};
+  return {LongWayRound(), Shield(), Doorbell(), Delivery(), NeedleEye(), Cradle(), LowRoad()};
 }
 
 }  // namespace level_pack
