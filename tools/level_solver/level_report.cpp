@@ -1,5 +1,6 @@
 #include "level_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -50,7 +51,12 @@ const std::array kKinds = {
          [](auto& o) { return isBelt(o) && o.rotateDirection == Inkworks::RotateDirection::Left; }},
     Kind{"wire", [](auto& o) { return isId(o, {"Wire"}); }},
     Kind{"button", [](auto& o) { return isId(o, {"WireButton"}); }},
+    Kind{"boulder", [](auto& o) { return isId(o, {"Boulder"}); }},
+    Kind{"spike ball", [](auto& o) { return isId(o, {"SpikeBall"}); }},
 };
+
+// Levels come in packs of six.
+constexpr size_t kPackSize = 6;
 
 std::string percent(double share) {
   char text[32];
@@ -110,6 +116,36 @@ std::string LevelTable(const std::vector<LevelRow>& rows) {
              " | " + percent(r.winShare()) + " | " +
              (r.solved ? std::to_string(r.best.strokes.size()) : std::string("-")) + " | " +
              inkLeft + " | " + kinds + " |\n";
+  }
+
+  // The curve at a glance: each pack's median difficulty, and how often each idea comes back.
+  table +=
+      "\n| pack | median wins of random strokes | levels under 20 % ink left | two strokes |\n"
+      "|---:|---:|---:|---:|\n";
+  for (size_t first = 0; first < rows.size(); first += kPackSize) {
+    std::vector<double> shares;
+    int tight = 0;
+    int twoStrokes = 0;
+    for (size_t i = first; i < std::min(rows.size(), first + kPackSize); ++i) {
+      const SearchResult& r = rows[i].result;
+      shares.push_back(r.winShare());
+      tight += r.solved && 1 - r.bestOutcome.inkUsed / rows[i].inkCapacity < 0.2 ? 1 : 0;
+      twoStrokes += r.solved && r.best.strokes.size() > 1 ? 1 : 0;
+    }
+    std::sort(shares.begin(), shares.end());
+    double median = shares.size() % 2 == 1
+                        ? shares[shares.size() / 2]
+                        : (shares[shares.size() / 2 - 1] + shares[shares.size() / 2]) / 2;
+    table += "| " + std::to_string(first / kPackSize + 1) + " | " + percent(median) + " | " +
+             std::to_string(tight) + " | " + std::to_string(twoStrokes) + " |\n";
+  }
+  table += "\n| obstacle | levels |\n|---|---:|\n";
+  for (const Kind& kind : kKinds) {
+    int levels = 0;
+    for (const LevelRow& row : rows) {
+      levels += std::count(row.kinds.begin(), row.kinds.end(), kind.name) > 0 ? 1 : 0;
+    }
+    table += "| " + std::string(kind.name) + " | " + std::to_string(levels) + " |\n";
   }
   return table;
 }

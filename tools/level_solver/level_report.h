@@ -14,7 +14,8 @@ namespace level_solver {
 std::vector<Inkworks::LevelData> ReadLevels(const std::filesystem::path& assets);
 
 // The kinds of obstacle a level uses, each once, in a fixed order: "ledge", "wall", "block",
-// "ramp", "pool", "spikes", "crate", "belt right", "belt left", "wire", "button".
+// "ramp", "pool", "spikes", "crate", "belt right", "belt left", "wire", "button", "boulder",
+// "spike ball".
 std::vector<std::string> ObstacleKinds(const Inkworks::LevelData& level);
 
 struct LevelRow {
@@ -26,7 +27,8 @@ struct LevelRow {
 };
 
 // The designer's table: each level's difficulty, the ink its best solution uses and its
-// obstacle kinds, in the order given.
+// obstacle kinds, in the order given; then each pack's median difficulty with its tight-ink and
+// two-stroke levels, and the count of levels using each obstacle kind.
 std::string LevelTable(const std::vector<LevelRow>& rows);
 
 }  // namespace level_solver
