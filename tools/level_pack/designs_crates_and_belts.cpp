@@ -43,16 +43,17 @@ Design Umbrella() {
       {stroke(10, {{1.0f, 0.5f}, {2.75f, -0.95f}})});
 }
 
-// The belt carries the cat off its end and into the pool, the mouse close behind. A lid over
-// the pool, from block to block, catches the cat against the wall and the mouse drops in after.
+// The belt carries the cat off its end and into the wide pool, the mouse close behind. A lid over
+// the whole pool, from block to block, catches the cat against the wall and the mouse drops in
+// after: it takes nearly the whole tank.
 Design PoolLid() {
   return design(
       {{"Kucing", {0.0f, 0.6f}}, {"Tikus", {2.4f, 2.3f}}},
       {conveyor("ConveyorLong", {0.6f, 0.0f}, RotateDirection::Left, 90),
        place("Ramp", {2.05f, 1.5f}, 0, {1, 0.6f}), place("Block", {-2.55f, -2.6f}, 0, {0.5f, 1.4f}),
-       place("Block", {-0.2f, -2.6f}, 0, {0.5f, 1.4f}), place("Wall", {-2.65f, -0.9f}),
-       place("DeadZone", {-1.375f, -3.5f}, 0, {0.9f, 1})},
-      {stroke(10, {{-2.45f, -1.83f}, {-0.2f, -1.83f}})});
+       place("Block", {2.45f, -2.6f}, 0, {0.5f, 1.4f}), place("Wall", {-2.65f, -0.9f}),
+       place("DeadZone", {-0.05f, -3.5f}, 0, {2.25f, 1})},
+      {stroke(10, {{-2.45f, -1.83f}, {2.4f, -1.83f}})});
 }
 
 }  // namespace
