@@ -43,12 +43,11 @@ Design Umbrella() {
       {stroke(10, {{1.0f, 0.5f}, {2.75f, -0.95f}})});
 }
 
-// The belt carries the cat off its end and into the wide pool, the mouse close behind. A lid over
-// the whole pool, from block to block, catches the cat against the wall and the mouse drops in
-// after: it takes nearly the whole tank.
+// The cat hangs over a wide pool; the belt brings the mouse to drop in at the same spot. A lid
+// over the whole pool, from block to block, catches them both: it takes nearly the whole tank.
 Design PoolLid() {
   return design(
-      {{"Kucing", {0.0f, 0.6f}}, {"Tikus", {2.4f, 2.3f}}},
+      {{"Kucing", {-1.95f, 0.6f}}, {"Tikus", {2.4f, 2.3f}}},
       {conveyor("ConveyorLong", {0.6f, 0.0f}, RotateDirection::Left, 90),
        place("Ramp", {2.05f, 1.5f}, 0, {1, 0.6f}), place("Block", {-2.55f, -2.6f}, 0, {0.5f, 1.4f}),
        place("Block", {2.45f, -2.6f}, 0, {0.5f, 1.4f}), place("Wall", {-2.65f, -0.9f}),
