@@ -55,10 +55,25 @@ Design PoolLid() {
       {stroke(10, {{-2.45f, -1.83f}, {2.4f, -1.83f}})});
 }
 
+// The cat sits under a roof on a ledge high over the mouse's cup; the crate waits in the far
+// corner. A chute across the whole screen, from peg to peg, slides the crate into the cat and
+// knocks it down to the mouse: it takes nearly the whole tank.
+Design LongChute() {
+  return design(
+      {{"Kucing", {1.05f, 0.15f}}, {"Tikus", {2.2f, -2.05f}}},
+      {place("Crate", {-2.1f, 2.78f}), place("Block", {-2.45f, 2.1f}, 0, {0.2f, 0.2f}),
+       place("Block", {0.5f, -0.4f}, 0, {0.2f, 0.2f}),
+       place("PlatformShort", {1.1f, -0.4f}, 0, {0.8f, 1}),
+       place("PlatformShort", {1.15f, 0.95f}, 0, {0.6f, 1}),
+       place("Platform", {2.2f, -2.6f}, 0, {0.6f, 1}), place("Wall", {2.65f, -1.05f}, 0, {1, 1.4f}),
+       place("Wall", {1.55f, -2.2f}, 0, {1, 0.25f}), place("Spikes", {-0.4f, -3.6f}, 0, {2.4f, 1})},
+      {stroke(10, {{-2.75f, 2.6f}, {0.6f, -0.2f}})});
+}
+
 }  // namespace
 
 std::vector<Design> CrateAndBeltDesigns() {
-  return {RampUp(), CrateChute(), Umbrella(), PoolLid()};
+  return {RampUp(), CrateChute(), Umbrella(), PoolLid(), LongChute()};
 }
 
 }  // namespace level_pack
