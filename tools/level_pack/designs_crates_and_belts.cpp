@@ -70,10 +70,21 @@ Design LongChute() {
       {stroke(10, {{-2.75f, 2.6f}, {0.6f, -0.2f}})});
 }
 
+// The fast belt flings the mouse clean over the gap where the cat waits, along the ledge and into
+// the spikes. A tent of a line standing just past the gap stops the mouse, and it drops in.
+Design PitStop() {
+  return design({{"Tikus", {-2.4f, 2.4f}}, {"Kucing", {0.35f, -0.8f}}},
+                {place("Ramp", {-2.05f, 1.6f}, 0, {-1, 0.8f}),
+                 conveyor("Conveyor", {-1.1f, 0.5f}, RotateDirection::Right, 400),
+                 place("Platform", {1.8f, 0.5f}), place("PlatformShort", {0.35f, -1.35f}),
+                 place("Spikes", {1.8f, -3.6f}, 0, {1.6f, 1})},
+                {stroke(10, {{0.88f, 0.72f}, {1.15f, 1.5f}, {1.42f, 0.72f}})});
+}
+
 }  // namespace
 
 std::vector<Design> CrateAndBeltDesigns() {
-  return {RampUp(), CrateChute(), Umbrella(), PoolLid(), LongChute()};
+  return {RampUp(), CrateChute(), Umbrella(), PoolLid(), LongChute(), PitStop()};
 }
 
 }  // namespace level_pack
