@@ -84,7 +84,7 @@ Design PitStop() {
 }  // namespace
 
 std::vector<Design> CrateAndBeltDesigns() {
-  return {RampUp(), CrateChute(), Umbrella(), PoolLid(), LongChute(), PitStop()};
+  return {RampUp(), PitStop(), CrateChute(), PoolLid(), Umbrella(), LongChute()};
 }
 
 }  // namespace level_pack
