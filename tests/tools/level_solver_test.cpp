@@ -56,6 +56,15 @@ LevelData bridgeLevel() {
                 place("DeadZone", {0, -0.9f}, {0.8f, 1})});
 }
 
+// 4: the bridge level with the cat's ledge further off: a gap 2.3 wide that only a line lying on
+// both ledges' tops crosses.
+LevelData wideBridgeLevel() {
+  return level(4, {-2.45f, 1.5f}, {2.0f, 0.42f},
+               {place("Platform", {-1.8f, -0.15f}), place("Ramp", {-2.05f, 0.5f}, {-1, 1}),
+                place("PlatformShort", {2.0f, -0.15f}), place("Wall", {2.65f, 1}),
+                place("DeadZone", {0.35f, -0.9f}, {1.2f, 1})});
+}
+
 // 3: the cat is shut in a box no stroke can enter.
 LevelData boxedLevel() {
   return level(3, {-1.5f, 2}, {1.2f, -1.5f},
@@ -76,7 +85,7 @@ class SolverLevels : public testing::Test {
     }
     fs::create_directories(folder_ / "Json");
     std::string file;
-    for (const LevelData& made : {dropLevel(), bridgeLevel(), boxedLevel()}) {
+    for (const LevelData& made : {dropLevel(), bridgeLevel(), boxedLevel(), wideBridgeLevel()}) {
       file += (file.empty() ? "" : ";\n") + Inkworks::ToJsonLine(made);
     }
     std::ofstream(folder_ / "Json" / "LevelsData.json") << file;
@@ -86,6 +95,19 @@ class SolverLevels : public testing::Test {
 
   platform::test::TempFolder folder_;
 };
+
+// The wide bridge level's tops, without the support points the random sample draws lines
+// between: the random sample alone then finds no bridge.
+level_solver::DrawingArea wideBridgeTops() {
+  level_solver::DrawingArea area = level_solver::AreaOf(wideBridgeLevel());
+  area.supports.clear();
+  return area;
+}
+
+// Candidates enough for the shaped sketches to find the bridge, too few for random ones, and a
+// random sample of this seed in which none wins.
+constexpr int kBridgeBudget = 100;
+constexpr int kBridgeSamples = 20;
 
 SearchOptions small(int budget) {
   SearchOptions options;
@@ -163,6 +185,60 @@ TEST_F(SolverLevels, ManyWorkersGiveTheResultsOfOneEngineAlone) {
     EXPECT_EQ(one.sampleWins, many.sampleWins) << "level " << number;
     EXPECT_EQ(one.frames, many.frames) << "level " << number;
   }
+}
+
+// The same search on one worker and on several: which worker plays a candidate, and when, is
+// no part of the result, with the level's geometry in play too.
+TEST_F(SolverLevels, OneWorkerAndSeveralFindTheSameForASeed) {
+  SearchOptions options = small(150);
+  options.area = level_solver::AreaOf(bridgeLevel());
+  level_solver::WorkerPool one(resources(), 1);
+  level_solver::WorkerPool three(resources(), 3);
+  auto alone = level_solver::Search(one, 2, options);
+  auto shared = level_solver::Search(three, 2, options);
+  EXPECT_EQ(alone.best, shared.best);
+  EXPECT_EQ(alone.bestOutcome, shared.bestOutcome);
+  EXPECT_EQ(alone.candidates, shared.candidates);
+  EXPECT_EQ(alone.firstWin, shared.firstWin);
+  EXPECT_EQ(alone.frames, shared.frames);
+}
+
+// Sketches drawn from the level's tops: a line resting on both ledges is among the first shapes
+// tried, where random strokes and their refinement need far more candidates to find it.
+TEST_F(SolverLevels, TheLevelsGeometryFindsTheBridgeWithinASmallBudget) {
+  level_solver::WorkerPool pool(resources(), 3);
+  SearchOptions shaped = small(kBridgeBudget);
+  shaped.samples = kBridgeSamples;
+  shaped.polishRounds = 0;
+  shaped.area = wideBridgeTops();
+  auto found = level_solver::Search(pool, 4, shaped);
+  ASSERT_TRUE(found.solved);
+  EXPECT_EQ(found.sampleWins, 0) << "the random sample alone would have found it";
+  SearchOptions blind = shaped;
+  blind.area.tops.clear();
+  EXPECT_FALSE(level_solver::Search(pool, 4, blind).solved);
+}
+
+// A check that only asks whether a level is solvable stops with the round of its first win.
+TEST_F(SolverLevels, WithoutPolishingTheSearchStopsAtTheFirstWin) {
+  level_solver::WorkerPool pool(resources(), 3);
+  SearchOptions options = small(600);
+  options.polishRounds = 0;
+  // The drop level is won by the first random sketches: no more of the sample is played.
+  options.samples = 300;
+  auto dropped = level_solver::Search(pool, 1, options);
+  ASSERT_TRUE(dropped.solved);
+  EXPECT_LT(dropped.candidates, options.samples);
+  EXPECT_EQ(dropped.samples, dropped.candidates);
+  // The wide bridge level is won in a refining round, and that round is the last.
+  options.area = wideBridgeTops();
+  options.samples = kBridgeSamples;
+  auto bridged = level_solver::Search(pool, 4, options);
+  ASSERT_TRUE(bridged.solved);
+  EXPECT_GT(bridged.firstWin, options.samples);
+  EXPECT_LE(bridged.candidates - bridged.firstWin,
+            options.shapedSeeds + options.parents * options.childrenPerParent);
+  EXPECT_LT(bridged.candidates, options.budget);
 }
 
 // The finger moves one even step a frame, as the designed solutions do, so ink measures length.

@@ -112,6 +112,57 @@ std::vector<Vector2> evenlySpaced(const std::vector<Vector2>& path) {
   return points;
 }
 
+// A solid's top, its ends and middle lifted by a line's clearance; the ends in the solid's own
+// left-to-right order, which a turn may swap.
+struct SolidTop {
+  Vector2 left;
+  Vector2 middle;
+  Vector2 right;
+  bool belt = false;
+};
+
+std::vector<SolidTop> topsOf(const Inkworks::LevelData& level, bool withCrates) {
+  // The templates' sizes at scale 1, as the play scene builds them.
+  struct Solid {
+    const char* id;
+    Vector2 size;
+    bool belt;
+    bool crate;
+  };
+  constexpr Solid kSolids[] = {
+      {"Platform", {2.0f, 0.3f}, false, false},     {"PlatformShort", {1.0f, 0.3f}, false, false},
+      {"PlatformLong", {4.0f, 0.3f}, false, false}, {"Wall", {0.3f, 2.0f}, false, false},
+      {"Block", {1.0f, 1.0f}, false, false},        {"Ramp", {1.5f, 1.0f}, false, false},
+      {"Conveyor", {2.0f, 0.3f}, true, false},      {"ConveyorLong", {3.4f, 0.3f}, true, false},
+      {"Crate", {0.6f, 0.6f}, false, true},
+  };
+  // A stroke this far above a top clears it (half the line's width and a little).
+  constexpr float kClearance = 0.12f;
+  std::vector<SolidTop> tops;
+  for (const Inkworks::ObstacleData& obstacle : level.listObstacleData) {
+    for (const Solid& solid : kSolids) {
+      if (obstacle.id != solid.id || (solid.crate && !withCrates)) {
+        continue;
+      }
+      float halfWidth = std::abs(solid.size.x * obstacle.scale.x) / 2;
+      float halfHeight = std::abs(solid.size.y * obstacle.scale.y) / 2;
+      // The angle about z of the record's rotation.
+      const auto& q = obstacle.rotation;
+      float angle = 2 * std::atan2(q.z, q.w);
+      float c = std::cos(angle);
+      float s = std::sin(angle);
+      Vector2 at[3];
+      for (int i = 0; i < 3; ++i) {
+        Vector2 local{static_cast<float>(i - 1) * halfWidth, halfHeight + kClearance};
+        at[i] = {obstacle.position.x + local.x * c - local.y * s,
+                 obstacle.position.y + local.x * s + local.y * c};
+      }
+      tops.push_back({at[0], at[1], at[2], solid.belt});
+    }
+  }
+  return tops;
+}
+
 }  // namespace
 
 Rng::Rng(std::uint64_t seed, std::uint64_t stream) {
@@ -143,39 +194,29 @@ float Rng::normal() {
 }
 
 std::vector<Vector2> SupportPoints(const Inkworks::LevelData& level) {
-  // The templates' sizes at scale 1, as the play scene builds them.
-  struct Solid {
-    const char* id;
-    Vector2 size;
-  };
-  constexpr Solid kSolids[] = {
-      {"Platform", {2.0f, 0.3f}}, {"PlatformShort", {1.0f, 0.3f}}, {"PlatformLong", {4.0f, 0.3f}},
-      {"Wall", {0.3f, 2.0f}},     {"Block", {1.0f, 1.0f}},         {"Ramp", {1.5f, 1.0f}},
-      {"Conveyor", {2.0f, 0.3f}}, {"ConveyorLong", {3.4f, 0.3f}},
-  };
-  // A stroke this far above a top clears it (half the line's width and a little).
-  constexpr float kClearance = 0.12f;
   std::vector<Vector2> points;
-  for (const Inkworks::ObstacleData& obstacle : level.listObstacleData) {
-    for (const Solid& solid : kSolids) {
-      if (obstacle.id != solid.id) {
-        continue;
-      }
-      float halfWidth = std::abs(solid.size.x * obstacle.scale.x) / 2;
-      float halfHeight = std::abs(solid.size.y * obstacle.scale.y) / 2;
-      // The angle about z of the record's rotation.
-      const auto& q = obstacle.rotation;
-      float angle = 2 * std::atan2(q.z, q.w);
-      float c = std::cos(angle);
-      float s = std::sin(angle);
-      for (float along : {-1.0f, 0.0f, 1.0f}) {
-        Vector2 local{along * halfWidth, halfHeight + kClearance};
-        points.push_back({obstacle.position.x + local.x * c - local.y * s,
-                          obstacle.position.y + local.x * s + local.y * c});
-      }
-    }
+  for (const SolidTop& top : topsOf(level, false)) {
+    points.push_back(top.left);
+    points.push_back(top.middle);
+    points.push_back(top.right);
   }
   return points;
+}
+
+std::vector<Top> Tops(const Inkworks::LevelData& level) {
+  std::vector<Top> tops;
+  for (const SolidTop& top : topsOf(level, true)) {
+    tops.push_back({top.left, top.right, top.belt});
+  }
+  return tops;
+}
+
+DrawingArea AreaOf(const Inkworks::LevelData& level) {
+  DrawingArea area;
+  area.supports = SupportPoints(level);
+  area.tops = Tops(level);
+  area.characters = level.ballsPosition;
+  return area;
 }
 
 Sketch RandomSketch(Rng& rng, const DrawingArea& area) {
@@ -213,6 +254,118 @@ Sketch RandomSketch(Rng& rng, const DrawingArea& area) {
   two.strokes.push_back(randomStroke(rng, area, rng.uniform(0, 1) < 0.5f ? Kind::Line : Kind::Curve,
                                      firstEnds + rng.integer(1, 120)));
   return two;
+}
+
+namespace {
+
+Vector2 lerp(Vector2 a, Vector2 b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+const Top& pickTop(Rng& rng, const DrawingArea& area) {
+  return area.tops[static_cast<size_t>(rng.integer(0, static_cast<int>(area.tops.size()) - 1))];
+}
+
+// One end of a top, and which way is outwards from it.
+Vector2 pickEnd(Rng& rng, const Top& top, float& outwards) {
+  bool right = rng.uniform(0, 1) < 0.5f;
+  outwards = (right ? top.right.x >= top.left.x : top.left.x > top.right.x) ? 1.0f : -1.0f;
+  return right ? top.right : top.left;
+}
+
+// One stroke of a shape drawn from the level's tops and characters.
+SketchStroke shapedStroke(Rng& rng, const DrawingArea& area, int startFrame) {
+  enum Shape { Bridge, Wall, Stopper, Ramp, Slope, kShapes };
+  auto shape = static_cast<Shape>(rng.integer(0, kShapes - 1));
+  if (area.characters.empty() && shape == Slope) {
+    shape = Bridge;
+  }
+  float outwards = 1;
+  switch (shape) {
+    case Bridge: {
+      // From a top's edge, a little lifted, to a point on another top: it rests on both.
+      const Top& from = pickTop(rng, area);
+      const Top& to = pickTop(rng, area);
+      Vector2 start = pickEnd(rng, from, outwards);
+      Vector2 end = lerp(to.left, to.right, rng.uniform(0, 1));
+      start = {start.x - outwards * rng.uniform(0, 0.3f), start.y + rng.uniform(0, 0.15f)};
+      end.y += rng.uniform(0, 0.15f);
+      return {SketchStroke::Kind::Line, startFrame, {clampTo(start, area), clampTo(end, area)}};
+    }
+    case Wall: {
+      // Upright on a top, drawn from its foot up, most often near one of the top's ends.
+      const Top& top = pickTop(rng, area);
+      float along = rng.uniform(0, 1) < 0.5f ? rng.uniform(0, 1)
+                                             : (rng.uniform(0, 1) < 0.5f ? rng.uniform(0, 0.15f)
+                                                                         : rng.uniform(0.85f, 1));
+      Vector2 foot = lerp(top.left, top.right, along);
+      float height = rng.uniform(0.3f, 1.6f);
+      return {SketchStroke::Kind::Line,
+              startFrame,
+              {clampTo(foot, area), clampTo({foot.x, foot.y + height}, area)}};
+    }
+    case Stopper: {
+      // A short hook over a top's end, a belt's more often than not: what the top carries is
+      // caught before it falls off.
+      std::vector<const Top*> belts;
+      for (const Top& top : area.tops) {
+        if (top.belt) {
+          belts.push_back(&top);
+        }
+      }
+      const Top& top =
+          !belts.empty() && rng.uniform(0, 1) < 0.6f
+              ? *belts[static_cast<size_t>(rng.integer(0, static_cast<int>(belts.size()) - 1))]
+              : pickTop(rng, area);
+      Vector2 end = pickEnd(rng, top, outwards);
+      float height = rng.uniform(0.25f, 0.9f);
+      Vector2 foot{end.x + outwards * rng.uniform(-0.25f, 0.25f), end.y + rng.uniform(-0.2f, 0)};
+      Vector2 over{foot.x - outwards * rng.uniform(0, 0.3f), foot.y + height};
+      return {SketchStroke::Kind::Line, startFrame, {clampTo(over, area), clampTo(foot, area)}};
+    }
+    case Ramp: {
+      // Leaving a ledge's edge outwards, level, falling or climbing.
+      const Top& top = pickTop(rng, area);
+      Vector2 edge = pickEnd(rng, top, outwards);
+      float angle = rng.uniform(-1.1f, 0.5f);
+      float length = rng.uniform(0.5f, kLongestStroke);
+      Vector2 start{edge.x - outwards * rng.uniform(0, 0.4f), edge.y + rng.uniform(0, 0.8f)};
+      Vector2 end{start.x + outwards * std::cos(angle) * length,
+                  start.y + std::sin(angle) * length};
+      return {SketchStroke::Kind::Line, startFrame, {clampTo(start, area), clampTo(end, area)}};
+    }
+    case Slope:
+    case kShapes:
+      break;
+  }
+  // Across the mouse's fall below it, tilted towards the cat, to catch it and send it on.
+  Vector2 mouse = area.characters.front();
+  Vector2 cat = area.characters.back();
+  float towards = cat.x >= mouse.x ? 1.0f : -1.0f;
+  Vector2 middle{mouse.x + rng.normal() * 0.6f,
+                 rng.uniform(area.bottom, std::max(area.bottom, mouse.y - 0.5f))};
+  float tilt = rng.uniform(-0.8f, 0.2f);
+  float half = rng.uniform(0.5f, 1.6f);
+  Vector2 start{middle.x - towards * std::cos(tilt) * half, middle.y - std::sin(tilt) * half};
+  Vector2 end{middle.x + towards * std::cos(tilt) * half, middle.y + std::sin(tilt) * half};
+  return {SketchStroke::Kind::Line, startFrame, {clampTo(start, area), clampTo(end, area)}};
+}
+
+}  // namespace
+
+Sketch ShapedSketch(Rng& rng, const DrawingArea& area) {
+  if (area.tops.empty()) {
+    return RandomSketch(rng, area);
+  }
+  // From the first frame a finger may touch: some levels are lost in their first second.
+  int startFrame = rng.integer(Simulator::kFirstFingerFrame, 40);
+  Sketch sketch{{shapedStroke(rng, area, startFrame)}};
+  if (rng.uniform(0, 1) < 0.3f) {
+    // The second stroke once the first has fallen into place and things have moved.
+    int firstEnds = DrawingFrames(ToSolution(sketch, 0)) + startFrame + 2;
+    sketch.strokes.push_back(shapedStroke(rng, area, firstEnds + rng.integer(20, 150)));
+  }
+  return sketch;
 }
 
 Sketch Mutate(const Sketch& parent, Rng& rng, float spread, const DrawingArea& area) {

@@ -51,6 +51,14 @@ struct Sketch {
   bool operator==(const Sketch&) const = default;
 };
 
+// A solid's top face lifted by a line's clearance, from its left end to its right end.
+struct Top {
+  platform::Vector2 left;
+  platform::Vector2 right;
+  // A belt: what rides it is carried to one end, where a stopper or a bridge may be wanted.
+  bool belt = false;
+};
+
 // Where strokes may go: the view of the play scene below its top bar and its buttons.
 struct DrawingArea {
   float left = -2.75f;
@@ -60,15 +68,30 @@ struct DrawingArea {
   // Points just above the level's solid tops. A drawn line falls, so the strokes that stay put
   // rest on solids: some sketches run from one of these to another.
   std::vector<platform::Vector2> supports;
+  // The level's geometry the shaped sketches are drawn from: the tops of its solids and crates,
+  // and where the mouse and the cat start.
+  std::vector<Top> tops;
+  std::vector<platform::Vector2> characters;
 };
 
 // The points above the tops of a level's solids (ledges, walls, blocks, ramps, belts), where a
 // stroke resting on them may start or end.
 std::vector<platform::Vector2> SupportPoints(const Inkworks::LevelData& level);
 
+// The tops of a level's solids and crates.
+std::vector<Top> Tops(const Inkworks::LevelData& level);
+
+// The area of a level: the view, its support points, its tops and its characters.
+DrawingArea AreaOf(const Inkworks::LevelData& level);
+
 // A random sketch: a tap, a line, a curve, a polyline or two strokes, anywhere in the area, or a
 // line or a bent line from one support point to another.
 Sketch RandomSketch(Rng& rng, const DrawingArea& area);
+// A sketch of a shape solutions often take, drawn from the level's geometry: a bridge from a
+// top's edge to another top, a short wall standing on a top, a stopper at a top's or a belt's
+// end, a ramp leaving a ledge's edge, a slope across the mouse's fall, or two of these, the
+// second drawn once the first has settled. Plain random sketches where the level has no tops.
+Sketch ShapedSketch(Rng& rng, const DrawingArea& area);
 // `parent` with its control points moved by about `spread` world units, kept in the area, and
 // now and then its timing changed.
 Sketch Mutate(const Sketch& parent, Rng& rng, float spread, const DrawingArea& area);

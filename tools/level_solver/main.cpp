@@ -149,7 +149,12 @@ int main(int argc, char** argv) {
   double seconds = 0;
   for (const Inkworks::LevelData& level : chosen) {
     SearchOptions search = options->search;
-    search.area.supports = level_solver::SupportPoints(level);
+    search.area = level_solver::AreaOf(level);
+    // The check only asks whether a level is solvable: a first win proves it, and polishing
+    // it (for the stored solution and the table's ink figure) is work the check need not do.
+    if (options->check && !options->writeSolutions && !options->table) {
+      search.polishRounds = 0;
+    }
     SearchResult result = level_solver::Search(pool, level.levelNumber, search);
     report(level.levelNumber, result, capacity);
     seconds += result.seconds;

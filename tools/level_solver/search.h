@@ -36,7 +36,8 @@ class LocalEvaluator final : public Evaluator {
 struct SearchOptions {
   std::uint64_t seed = 1;
   DrawingArea area;
-  // Random sketches played first; the share of them that win is the level's difficulty.
+  // Random sketches played first; the share of them that win is the level's difficulty. Without
+  // polishing, the sample ends with the batch of its first win.
   int samples = 300;
   // At most this many candidates in all, samples included.
   int budget = 3000;
@@ -44,7 +45,14 @@ struct SearchOptions {
   int parents = 8;
   // ...and each has this many children.
   int childrenPerParent = 12;
-  // Rounds run after the first win, to find a solution that uses less ink.
+  // Shaped sketches (drawn from the level's geometry) played in the first refining round beside
+  // the samples' children: the shapes random strokes rarely hit.
+  int shapedSeeds = 100;
+  // Refining rounds without coming nearer after which the parents are given up for the next
+  // best ones.
+  int stallRounds = 8;
+  // Rounds run after the first win, to find a solution that uses less ink; with none the
+  // search stops as soon as a win proves the level solvable.
   int polishRounds = 4;
 };
 
@@ -55,8 +63,9 @@ struct SearchResult {
   Outcome bestOutcome;
   int samples = 0;
   int sampleWins = 0;
-  // Candidates played in all.
+  // Candidates played in all, and up to and including the first that won (0 without a win).
   int candidates = 0;
+  int firstWin = 0;
   std::int64_t frames = 0;
   double seconds = 0;
 
@@ -64,10 +73,11 @@ struct SearchResult {
   double winShare() const { return samples == 0 ? 0 : static_cast<double>(sampleWins) / samples; }
 };
 
-// Samples random sketches, then refines the ones that came nearest (the characters' closest
-// approach is the score to climb, ink used breaks ties) until the budget is spent or a win has
-// been polished. The same seed and options give the same result however the evaluator spreads
-// the work.
+// Samples random sketches, then refines the ones that came nearest, among them shaped sketches
+// of the level's geometry, until the budget is spent or a win has been polished. The score to
+// climb is the characters' closest approach and, less, their mean gap over the play; ink used
+// breaks ties. Parents that stall are given up for the next best. The same seed and options give
+// the same result however the evaluator spreads the work.
 SearchResult Search(Evaluator& evaluator, int level, const SearchOptions& options);
 
 }  // namespace level_solver

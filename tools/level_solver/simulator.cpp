@@ -61,10 +61,14 @@ class CandidateFinger final : public platform::InputSource {
   std::unique_ptr<app::SolutionPointer> pointer_;
 };
 
-// A data folder of its own, so no saved progress changes the scene.
+// A data folder of its own, so no saved progress changes the scene. In memory where the system
+// has a memory file system: a won candidate's saves are synced, and nobody keeps them.
 fs::path scratchFolder() {
-  return fs::temp_directory_path() / ("inkworks-solver-" + std::to_string(getpid()) + "-" +
-                                      std::to_string(std::random_device{}()));
+  std::error_code error;
+  const fs::path memory = "/dev/shm";
+  const fs::path root = fs::is_directory(memory, error) ? memory : fs::temp_directory_path();
+  return root / ("inkworks-solver-" + std::to_string(getpid()) + "-" +
+                 std::to_string(std::random_device{}()));
 }
 
 int lastReleaseFrame(const Inkworks::LevelSolution& candidate) {
@@ -113,6 +117,8 @@ Outcome run(platform::Engine& engine, const Inkworks::LevelSolution& candidate) 
   const auto* tank = engine.world().findObjectOfType<Inkworks::InkSupply>();
   const float inkAtStart = tank != nullptr ? tank->InkTank() : 0;
   int resting = 0;
+  double gapSum = 0;
+  float gap = INFINITY;
   for (int frame = Simulator::kFirstFingerFrame; frame <= Simulator::kFrameLimit; ++frame) {
     engine.runFrame();
     outcome.frames = frame;
@@ -123,8 +129,9 @@ Outcome run(platform::Engine& engine, const Inkworks::LevelSolution& candidate) 
       break;
     }
     outcome.inkUsed = inkAtStart - ink->InkTank();
-    outcome.closest =
-        std::min(outcome.closest, closestGap(world.findObjectsOfType<Inkworks::BallController>()));
+    gap = closestGap(world.findObjectsOfType<Inkworks::BallController>());
+    outcome.closest = std::min(outcome.closest, gap);
+    gapSum += std::isfinite(gap) ? gap : 0;
     if (session->win || session->gameOver) {
       outcome.win = session->win;
       outcome.lost = session->gameOver;
@@ -137,6 +144,11 @@ Outcome run(platform::Engine& engine, const Inkworks::LevelSolution& candidate) 
   }
   if (outcome.win) {
     outcome.closest = 0;
+  } else {
+    const int played = outcome.frames - Simulator::kFirstFingerFrame + 1;
+    const int held = Simulator::kFrameLimit - outcome.frames;
+    gapSum += std::isfinite(gap) ? static_cast<double>(gap) * held : 0;
+    outcome.meanGap = static_cast<float>(gapSum / (played + held));
   }
   return outcome;
 }

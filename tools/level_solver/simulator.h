@@ -15,6 +15,10 @@ struct Outcome {
   bool lost = false;
   // The smallest gap seen between two characters' edges, in world units: 0 at a win.
   float closest = 0;
+  // The gap between the two nearest characters averaged over every frame up to the frame
+  // limit, the last gap held after the play ended: where the closest approach is the same for
+  // many misses, the one that keeps them nearer for longer is nearer to a win. 0 at a win.
+  float meanGap = 0;
   // Seconds of ink the strokes took out of the tank.
   float inkUsed = 0;
   // Frames the play scene ran for this candidate.

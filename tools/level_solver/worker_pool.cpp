@@ -66,8 +66,9 @@ bool receiveMessage(int fd, std::string& body) {
 // Floats in hexadecimal travel exactly.
 std::string encode(size_t index, const Outcome& o) {
   char text[160];
-  std::snprintf(text, sizeof text, "%zu %d %d %a %a %d", index, o.win ? 1 : 0, o.lost ? 1 : 0,
-                static_cast<double>(o.closest), static_cast<double>(o.inkUsed), o.frames);
+  std::snprintf(text, sizeof text, "%zu %d %d %a %a %a %d", index, o.win ? 1 : 0, o.lost ? 1 : 0,
+                static_cast<double>(o.closest), static_cast<double>(o.meanGap),
+                static_cast<double>(o.inkUsed), o.frames);
   return text;
 }
 
@@ -76,14 +77,16 @@ Outcome decode(const std::string& text, size_t& index) {
   int win = 0;
   int lost = 0;
   double closest = 0;
+  double meanGap = 0;
   double ink = 0;
-  if (std::sscanf(text.c_str(), "%zu %d %d %la %la %d", &index, &win, &lost, &closest, &ink,
-                  &o.frames) != 6) {
+  if (std::sscanf(text.c_str(), "%zu %d %d %la %la %la %d", &index, &win, &lost, &closest, &meanGap,
+                  &ink, &o.frames) != 7) {
     throw std::runtime_error("a solver worker sent an unreadable outcome: " + text);
   }
   o.win = win != 0;
   o.lost = lost != 0;
   o.closest = static_cast<float>(closest);
+  o.meanGap = static_cast<float>(meanGap);
   o.inkUsed = static_cast<float>(ink);
   return o;
 }
