@@ -19,10 +19,72 @@ Design RampUp() {
       {});
 }
 
+// The mouse waits under a roof; the crate over the drop beside it falls past. A chute from the
+// peg into the mouse's nook slides the crate in to knock the mouse out, down the ramp to the cat.
+Design CrateChute() {
+  return design(
+      {{"Tikus", {-0.5f, 0.65f}}, {"Kucing", {2.0f, -1.95f}}},
+      {place("Platform", {-0.7f, 0.1f}, 0, {0.7f, 1}),
+       place("PlatformShort", {-0.45f, 1.65f}, 0, {0.6f, 1}), place("Crate", {-1.95f, 2.8f}),
+       place("Block", {-2.45f, 1.6f}, 0, {0.3f, 0.3f}), place("Ramp", {0.55f, -0.9f}, 0, {-1, 1}),
+       place("Platform", {1.9f, -2.5f}, 0, {0.9f, 1}), place("Wall", {2.65f, -1.75f}, 0, {1, 0.6f}),
+       place("DeadZone", {-1.6f, -3.7f})},
+      {stroke(10, {{-2.7f, 2.35f}, {-1.05f, 0.36f}})});
+}
+
+// The crate falls into the cat's nook and would bar the way: a steep roof from the peg to the
+// wall sheds it over the wall while the mouse rolls in beneath.
+Design Umbrella() {
+  return design(
+      {{"Tikus", {-2.35f, 0.4f}}, {"Kucing", {2.1f, -1.9f}}},
+      {place("Ramp", {-2.05f, -0.4f}, 0, {-1, 0.8f}), place("PlatformLong", {0.6f, -2.45f}),
+       place("Wall", {2.65f, -1.65f}, 0, {1, 0.65f}), place("Block", {1.3f, 0.0f}, 0, {0.2f, 0.2f}),
+       place("Crate", {2.05f, 1.5f}, 0, {1.3f, 1.3f})},
+      {stroke(10, {{1.0f, 0.5f}, {2.75f, -0.95f}})});
+}
+
+// The cat hangs over a wide pool; the belt brings the mouse to drop in at the same spot. A lid
+// over the whole pool, from block to block, catches them both: it takes nearly the whole tank.
+Design PoolLid() {
+  return design(
+      {{"Kucing", {-1.95f, 0.6f}}, {"Tikus", {2.4f, 2.3f}}},
+      {conveyor("ConveyorLong", {0.6f, 0.0f}, RotateDirection::Left, 90),
+       place("Ramp", {2.05f, 1.5f}, 0, {1, 0.6f}), place("Block", {-2.55f, -2.6f}, 0, {0.5f, 1.4f}),
+       place("Block", {2.45f, -2.6f}, 0, {0.5f, 1.4f}), place("Wall", {-2.65f, -0.9f}),
+       place("DeadZone", {-0.05f, -3.5f}, 0, {2.25f, 1})},
+      {stroke(10, {{-2.45f, -1.83f}, {2.4f, -1.83f}})});
+}
+
+// The cat sits under a roof on a ledge high over the mouse's cup; the crate waits in the far
+// corner. A chute across the whole screen, from peg to peg, slides the crate into the cat and
+// knocks it down to the mouse: it takes nearly the whole tank.
+Design LongChute() {
+  return design(
+      {{"Kucing", {1.05f, 0.15f}}, {"Tikus", {2.2f, -2.05f}}},
+      {place("Crate", {-2.1f, 2.78f}), place("Block", {-2.45f, 2.1f}, 0, {0.2f, 0.2f}),
+       place("Block", {0.5f, -0.4f}, 0, {0.2f, 0.2f}),
+       place("PlatformShort", {1.1f, -0.4f}, 0, {0.8f, 1}),
+       place("PlatformShort", {1.15f, 0.95f}, 0, {0.6f, 1}),
+       place("Platform", {2.2f, -2.6f}, 0, {0.6f, 1}), place("Wall", {2.65f, -1.05f}, 0, {1, 1.4f}),
+       place("Wall", {1.55f, -2.2f}, 0, {1, 0.25f}), place("Spikes", {-0.4f, -3.6f}, 0, {2.4f, 1})},
+      {stroke(10, {{-2.75f, 2.6f}, {0.6f, -0.2f}})});
+}
+
+// The fast belt flings the mouse clean over the gap where the cat waits, along the ledge and into
+// the spikes. A tent of a line standing just past the gap stops the mouse, and it drops in.
+Design PitStop() {
+  return design({{"Tikus", {-2.4f, 2.4f}}, {"Kucing", {0.35f, -0.8f}}},
+                {place("Ramp", {-2.05f, 1.6f}, 0, {-1, 0.8f}),
+                 conveyor("Conveyor", {-1.1f, 0.5f}, RotateDirection::Right, 400),
+                 place("Platform", {1.8f, 0.5f}), place("PlatformShort", {0.35f, -1.35f}),
+                 place("Spikes", {1.8f, -3.6f}, 0, {1.6f, 1})},
+                {stroke(10, {{0.88f, 0.72f}, {1.15f, 1.5f}, {1.42f, 0.72f}})});
+}
+
 }  // namespace
 
 std::vector<Design> CrateAndBeltDesigns() {
-  return {RampUp()};
+  return {RampUp(), PitStop(), CrateChute(), PoolLid(), Umbrella(), LongChute()};
 }
 
 }  // namespace level_pack
