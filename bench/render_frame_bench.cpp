@@ -109,6 +109,13 @@ void addTurningLine(platform::World& world) {
   body->setAngularVelocity(kTurnDegreesPerSecond);
 }
 
+// Apart from the loop, so that a profiler counts the measured frames alone (callgrind's
+// --toggle-collect='*measuredFrame*'): the instructions a frame takes do not swing with the
+// machine's load as its time does.
+[[gnu::noinline]] void measuredFrame(platform::Engine& engine) {
+  engine.runFrame();
+}
+
 void gameFrame(benchmark::State& state, int width, int height, Lines lines, double goalMs) {
   ScratchFolder data;
   platform::Storage storage(data.path(), std::filesystem::path(INKWORKS_SOURCE_DIR) / "assets");
@@ -132,7 +139,7 @@ void gameFrame(benchmark::State& state, int width, int height, Lines lines, doub
   }
   engine.runFrames(kWarmFrames);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
-    engine.runFrame();
+    measuredFrame(engine);
   }
   if (goalMs > 0) {
     state.counters["goal_ms"] = goalMs;

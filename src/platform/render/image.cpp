@@ -12,6 +12,10 @@ Image::Image(int pixelWidth, int pixelHeight, Color fill)
   pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   const std::array<uint8_t, 4> bytes = {channelToByte(fill.r), channelToByte(fill.g),
                                         channelToByte(fill.b), channelToByte(fill.a)};
+  // Clear is what resizing gave; a screen read back into it each frame skips a second pass.
+  if (bytes == std::array<uint8_t, 4>{}) {
+    return;
+  }
   for (size_t i = 0; i < pixels.size(); i += 4) {
     std::copy(bytes.begin(), bytes.end(), pixels.begin() + static_cast<ptrdiff_t>(i));
   }

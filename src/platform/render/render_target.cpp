@@ -29,4 +29,12 @@ Image RenderTarget::readPixels() const {
   return texture_->readPixels();
 }
 
+void RenderTarget::readPixelsBgrx(Image& into) const {
+  if (!valid()) {
+    into = {};
+    return;
+  }
+  texture_->readPixelsBgrx(into);
+}
+
 }  // namespace platform

@@ -27,6 +27,10 @@ class RenderTarget {
 
   // What was last drawn; an empty image when invalid or the read fails (logged).
   Image readPixels() const;
+  // The same into `into`, made this size unless it is, with each pixel's bytes blue, green, red
+  // and one of no meaning: read without a conversion or an allocation, cheaper for a reader
+  // that shrinks the picture and swaps red and blue after.
+  void readPixelsBgrx(Image& into) const;
 
   GraphicsDevice& device() const { return device_; }
   TargetTexture& texture() const { return *texture_; }

@@ -107,4 +107,12 @@ Image Renderer::captureScreen() const {
   return drawn_ && screen_ ? screen_->readPixels() : Image{};
 }
 
+void Renderer::captureScreenBgrx(Image& into) const {
+  if (drawn_ && screen_) {
+    screen_->readPixelsBgrx(into);
+  } else {
+    into = {};
+  }
+}
+
 }  // namespace platform

@@ -36,6 +36,8 @@ class Renderer : public FrameSystem {
   // The last frame drawn (at the display's output size); empty before the first. Read it at the
   // end of a frame to get that frame, which must have been drawn (see requestDraw).
   Image captureScreen() const;
+  // The same into `into`, in the order of RenderTarget::readPixelsBgrx.
+  void captureScreenBgrx(Image& into) const;
 
   // Whether frames nobody asked for are drawn; true from the start.
   void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }

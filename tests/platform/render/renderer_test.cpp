@@ -271,6 +271,26 @@ TEST(RendererTest, CaptureIsEmptyUntilAFrameIsDrawn) {
   EXPECT_TRUE(colorNear(frame.pixel(45, 80), kPaper));
 }
 
+TEST(RendererTest, TheBlueFirstCaptureHoldsTheSamePixelsWithRedAndBlueSwapped) {
+  HeadlessScene scene;
+  Image blueFirst(4, 4);
+  scene.renderer().captureScreenBgrx(blueFirst);
+  EXPECT_TRUE(blueFirst.empty()) << "nothing drawn yet";
+  addSprite(scene.world(), solidSprite(100, 100, {0.9f, 0.5f, 0.1f, 1}), {0, 0, 0});
+  addSprite(scene.world(), solidSprite(50, 50, {0.2f, 0.4f, 0.6f, 0.5f}), {0.5f, 0.5f, 0});
+  const Image frame = scene.frame();
+  scene.renderer().captureScreenBgrx(blueFirst);
+  ASSERT_EQ(blueFirst.width, frame.width);
+  ASSERT_EQ(blueFirst.height, frame.height);
+  size_t differing = 0;
+  for (size_t i = 0; i < frame.pixels.size(); i += 4) {
+    differing += blueFirst.pixels[i] != frame.pixels[i + 2] ||
+                 blueFirst.pixels[i + 1] != frame.pixels[i + 1] ||
+                 blueFirst.pixels[i + 2] != frame.pixels[i];
+  }
+  EXPECT_EQ(differing, 0u);
+}
+
 TEST(RendererTest, RenderTargetShowsTheCameraViewAndRoundTripsThroughPng) {
   HeadlessScene scene;
   addSprite(scene.world(), solidSprite(100, 100, kRed), {1.5f, 0, 0});

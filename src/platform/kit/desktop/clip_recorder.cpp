@@ -35,6 +35,7 @@ struct RecorderState {
   size_t next = 0;
   double nextDue = kTakeAtOnce;
   BoxScaler scaler;
+  Image screen;  // the last frame read, kept for the next read
   std::shared_ptr<const Clip> last;
   bool toldCannotRecord = false;
   bool allowed = true;
@@ -62,6 +63,7 @@ void finishRecording(RecorderState& recording) {
   }
   recording.ring.clear();
   recording.next = 0;
+  recording.screen = {};
   if (!clip->frames.empty()) {
     recording.last = std::move(clip);
   }
@@ -106,17 +108,19 @@ class ClipRecorder : public Component {
     if (!recording.recording || recording.recorder != this || renderer == nullptr) {
       return;
     }
-    const Image screen = renderer->captureScreen();
+    // Read as the screen keeps it, put in order once shrunk: far fewer pixels to swap.
+    renderer->captureScreenBgrx(recording.screen);
+    const Image& screen = recording.screen;
     if (screen.empty()) {
       return;
     }
     if (recording.ring.size() < recording.capacity) {
       recording.ring.emplace_back(recording.width, recording.height);
-      recording.scaler.scale(screen, recording.ring.back());
+      recording.scaler.scale(screen, recording.ring.back(), BoxScaler::Order::Bgrx);
       recording.next = recording.ring.size() % recording.capacity;
       return;
     }
-    recording.scaler.scale(screen, recording.ring[recording.next]);
+    recording.scaler.scale(screen, recording.ring[recording.next], BoxScaler::Order::Bgrx);
     recording.next = (recording.next + 1) % recording.capacity;
   }
 

@@ -58,6 +58,13 @@ BoxScaler::Taps makeTaps(int sourceSize, int targetSize) {
         c.weights.begin(), c.weights.end(),
         taps.weights.begin() + static_cast<std::ptrdiff_t>(t) * taps.span + (c.first - first));
   }
+  const auto tapsPerPixel = static_cast<size_t>(taps.span);
+  for (size_t i = 0; i < taps.weights.size(); i += tapsPerPixel) {
+    for (size_t k = 0; k < tapsPerPixel; k += 2) {
+      const std::uint32_t next = k + 1 < tapsPerPixel ? taps.weights[i + k + 1] : 0;
+      taps.paired.push_back(taps.weights[i + k] | next << 16);
+    }
+  }
   return taps;
 }
 
@@ -100,7 +107,9 @@ void shortenRows(const Image& source, const BoxScaler::Taps& rows, int height,
   }
 }
 
-// One target row from a shortened one: each pixel the weighted sum of `span` neighbours.
+// One target row from a shortened one: each pixel the weighted sum of `span` neighbours. From
+// a blue-first source, red and blue go back in their places and alpha is opaque.
+template <bool kBgrx>
 void narrowRow(const std::uint16_t* row, const BoxScaler::Taps& columns, std::uint8_t* out,
                size_t width) {
   const std::uint16_t* w = columns.weights.data();
@@ -111,49 +120,72 @@ void narrowRow(const std::uint16_t* row, const BoxScaler::Taps& columns, std::ui
       for (int k = 0; k < columns.span; ++k) {
         sum += static_cast<std::uint32_t>(p[k * kChannels + c]) * w[k];
       }
-      out[c] = static_cast<std::uint8_t>(sum >> kShift);
+      out[kBgrx && c < 3 ? 2 - c : c] = static_cast<std::uint8_t>(sum >> kShift);
+    }
+    if constexpr (kBgrx) {
+      out[3] = 255;
     }
   }
 }
 
 #if defined(__SSE2__)
-// The same for spans of two or three, a pixel's four channels at once: the pixels under each
+// A pixel's four channels weighed at once, for spans of two or three: the pixels under each
 // tap are interleaved in pairs, so that one multiply-add weighs two taps.
 template <int kSpan>
+__m128i weighPixel(const std::uint16_t* p, const std::uint32_t* paired) {
+  const __m128i taps01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i pairs = _mm_unpacklo_epi16(taps01, _mm_srli_si128(taps01, 8));
+  __m128i sum = _mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>(paired[0])));
+  if constexpr (kSpan == 3) {
+    const __m128i tap2 =
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + size_t{2} * kChannels));
+    const __m128i lone = _mm_unpacklo_epi16(tap2, _mm_setzero_si128());
+    sum = _mm_add_epi32(sum, _mm_madd_epi16(lone, _mm_set1_epi32(static_cast<int>(paired[1]))));
+  }
+  return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (kShift - 1))), kShift);
+}
+
+// narrowRow for spans of two or three, two pixels at a time.
+template <int kSpan, bool kBgrx>
 void narrowRowSse2(const std::uint16_t* row, const BoxScaler::Taps& columns, std::uint8_t* out,
                    size_t width) {
   static_assert(kSpan == 2 || kSpan == 3);
-  const std::uint16_t* w = columns.weights.data();
-  const __m128i half = _mm_set1_epi32(1 << (kShift - 1));
-  for (size_t x = 0; x < width; ++x, w += kSpan, out += kChannels) {
-    const std::uint16_t* p = row + static_cast<size_t>(columns.first[x]) * kChannels;
-    const __m128i taps01 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i pairs = _mm_unpacklo_epi16(taps01, _mm_srli_si128(taps01, 8));
-    __m128i sum = _mm_add_epi32(half, _mm_madd_epi16(pairs, _mm_set1_epi32(w[0] | w[1] << 16)));
-    if constexpr (kSpan == 3) {
-      const __m128i tap2 =
-          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + size_t{2} * kChannels));
-      const __m128i lone = _mm_unpacklo_epi16(tap2, _mm_setzero_si128());
-      sum = _mm_add_epi32(sum, _mm_madd_epi16(lone, _mm_set1_epi32(w[2])));
-    }
-    sum = _mm_srli_epi32(sum, kShift);
-    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, sum), _mm_setzero_si128());
+  constexpr size_t kPaired = (kSpan + 1) / 2;
+  const std::uint32_t* paired = columns.paired.data();
+  auto at = [&](size_t x) { return row + static_cast<size_t>(columns.first[x]) * kChannels; };
+  auto inOrder = [](__m128i pixel) {
+    return kBgrx ? _mm_shuffle_epi32(pixel, _MM_SHUFFLE(3, 0, 1, 2)) : pixel;
+  };
+  // Alpha is the last byte of each pixel on this little-endian CPU.
+  const __m128i opaque = kBgrx ? _mm_set_epi32(0, 0, -0x1000000, -0x1000000) : _mm_setzero_si128();
+  size_t x = 0;
+  for (; x + 1 < width; x += 2, paired += 2 * kPaired, out += 2 * kChannels) {
+    const __m128i left = inOrder(weighPixel<kSpan>(at(x), paired));
+    const __m128i right = inOrder(weighPixel<kSpan>(at(x + 1), paired + kPaired));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(left, right), _mm_setzero_si128());
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_or_si128(bytes, opaque));
+  }
+  if (x < width) {
+    const __m128i pixel = inOrder(weighPixel<kSpan>(at(x), paired));
+    const __m128i bytes =
+        _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(pixel, pixel), _mm_setzero_si128()), opaque);
     const int packed = _mm_cvtsi128_si32(bytes);
     std::memcpy(out, &packed, kChannels);
   }
 }
 #endif
 
+template <bool kBgrx>
 void narrowRows(const std::vector<std::uint16_t>& shortened, int sourceWidth,
                 const BoxScaler::Taps& columns, Image& target) {
   const size_t sourceRow = static_cast<size_t>(sourceWidth) * kChannels;
   const size_t targetRow = static_cast<size_t>(target.width) * kChannels;
-  auto narrow = narrowRow;
+  auto narrow = narrowRow<kBgrx>;
 #if defined(__SSE2__)
   if (columns.span == 2) {
-    narrow = narrowRowSse2<2>;
+    narrow = narrowRowSse2<2, kBgrx>;
   } else if (columns.span == 3) {
-    narrow = narrowRowSse2<3>;
+    narrow = narrowRowSse2<3, kBgrx>;
   }
 #endif
   for (int y = 0; y < target.height; ++y) {
@@ -165,7 +197,7 @@ void narrowRows(const std::vector<std::uint16_t>& shortened, int sourceWidth,
 
 }  // namespace
 
-void BoxScaler::scale(const Image& source, Image& target) {
+void BoxScaler::scale(const Image& source, Image& target, Order order) {
   if (source.empty() || target.empty()) {
     return;
   }
@@ -190,7 +222,11 @@ void BoxScaler::scale(const Image& source, Image& target) {
     default:
       shortenRows<0>(source, rows_, targetHeight_, shortened_);
   }
-  narrowRows(shortened_, sourceWidth_, columns_, target);
+  if (order == Order::Bgrx) {
+    narrowRows<true>(shortened_, sourceWidth_, columns_, target);
+  } else {
+    narrowRows<false>(shortened_, sourceWidth_, columns_, target);
+  }
 }
 
 }  // namespace platform::kit

@@ -13,8 +13,14 @@ namespace platform::kit {
 // larger than the source on an axis blends the one or two source pixels under each pixel.
 class BoxScaler {
  public:
+  // How the source's bytes are ordered: as an Image's, or blue, green, red and one of no
+  // meaning, as a screen is read back cheapest. The target is always red first; from the
+  // second order its alpha is opaque. (Swapping after shrinking costs a fraction of a converted
+  // read of the whole screen.)
+  enum class Order { Rgba, Bgrx };
+
   // Fills `target`, whose width and height are set, from `source`.
-  void scale(const Image& source, Image& target);
+  void scale(const Image& source, Image& target, Order order = Order::Rgba);
 
   // Every target pixel of an axis reads the same number of source pixels, `span` of them from
   // `first[t]`, the weights of those outside its area zero: loops of a fixed length, which the
@@ -23,6 +29,9 @@ class BoxScaler {
     int span = 0;
     std::vector<int> first;
     std::vector<std::uint16_t> weights;  // span per target pixel
+    // The same weights two by two in one word each, the first in the low half (an odd span's
+    // last one alone): (span + 1) / 2 per target pixel, ready for a vector multiply-add.
+    std::vector<std::uint32_t> paired;
   };
 
  private:

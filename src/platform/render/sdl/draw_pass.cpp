@@ -151,7 +151,11 @@ void DrawPass::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area
   bool hides = !turned && sprite->opaque() && c.a == 255;
   SDL_SetTextureBlendMode(texture, hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!turned) {
-    SDL_RenderCopyF(device_.renderer(), texture, nullptr, &rect);
+    const bool unmodulated = tintApplied || (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
+    if (hides || !unmodulated ||
+        !device_.drawCopyInPieces(texture, static_cast<int>(rect.x), static_cast<int>(rect.y))) {
+      SDL_RenderCopyF(device_.renderer(), texture, nullptr, &rect);
+    }
     return;
   }
   SDL_FPoint turn{centre.x, centre.y};

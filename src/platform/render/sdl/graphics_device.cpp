@@ -23,8 +23,9 @@ bool sameColour(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// The side of the squares a kept mesh picture is cut into to skip the clear ones.
-constexpr int kInkTile = 32;
+// The side of the squares a kept mesh picture is cut into to skip the clear ones and copy the
+// opaque ones: smaller squares leave fewer pixels to blend, but each is a draw call of its own.
+constexpr int kInkTile = 16;
 
 // Points the renderer at another target for as long as this lives, then back at the one it had,
 // with its clip and drawing blend mode.
@@ -103,9 +104,18 @@ GraphicsDevice::~GraphicsDevice() {
   }
 }
 
+void GraphicsDevice::dropCopy(SDL_Texture* copy) {
+  auto found = copyPieces_.find(copy);
+  if (found != copyPieces_.end()) {
+    found->second.destroy();
+    copyPieces_.erase(found);
+  }
+  SDL_DestroyTexture(copy);
+}
+
 void GraphicsDevice::destroy(Entry& entry) {
   for (Scaled& copy : entry.scaled) {
-    SDL_DestroyTexture(copy.texture);
+    dropCopy(copy.texture);
   }
   entry.scaled.clear();
   if (entry.texture) {
@@ -179,6 +189,7 @@ SDL_Texture* GraphicsDevice::scaledTextureOf(const std::shared_ptr<const Sprite>
     return texture;
   }
   entry.scaled.push_back({width, height, scaled, frame_});
+  copyPieces_.try_emplace(scaled);
   return scaled;
 }
 
@@ -206,7 +217,7 @@ SDL_Texture* GraphicsDevice::tintedTextureOf(const std::shared_ptr<const Sprite>
     auto oldest = std::ranges::min_element(entry.scaled, {}, [&](const Scaled& copy) {
       return tintedOfSize(copy) ? copy.lastDrawn : UINT64_MAX;
     });
-    SDL_DestroyTexture(oldest->texture);
+    dropCopy(oldest->texture);
     entry.scaled.erase(oldest);
   }
   // A see-through tint needs an alpha channel, which an opaque sprite's format has not.
@@ -216,6 +227,7 @@ SDL_Texture* GraphicsDevice::tintedTextureOf(const std::shared_ptr<const Sprite>
     return nullptr;
   }
   entry.scaled.push_back({width, height, tinted, frame_, tint});
+  copyPieces_.try_emplace(tinted);
   return tinted;
 }
 
@@ -312,13 +324,38 @@ bool GraphicsDevice::drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& k
 }
 
 bool GraphicsDevice::drawStill(const Painted& still) const {
-  for (const SDL_Rect& part : still.inked) {
-    SDL_Rect at{still.area.x + part.x, still.area.y + part.y, part.w, part.h};
-    if (SDL_RenderCopy(renderer_, still.texture, &part, &at) != 0) {
+  return drawPieces(still.texture, still.pieces, still.area.x, still.area.y);
+}
+
+bool GraphicsDevice::drawPieces(SDL_Texture* texture, const Pieces& pieces, int x, int y) const {
+  for (const SDL_Rect& part : pieces.inked) {
+    SDL_Rect at{x + part.x, y + part.y, part.w, part.h};
+    if (SDL_RenderCopy(renderer_, texture, &part, &at) != 0) {
+      return false;
+    }
+  }
+  for (const SDL_Rect& part : pieces.opaque) {
+    SDL_Rect at{x + part.x, y + part.y, part.w, part.h};
+    if (SDL_RenderCopy(renderer_, pieces.solid, &part, &at) != 0) {
       return false;
     }
   }
   return true;
+}
+
+bool GraphicsDevice::drawCopyInPieces(SDL_Texture* texture, int x, int y) {
+  auto found = copyPieces_.find(texture);
+  if (found == copyPieces_.end()) {
+    return false;
+  }
+  Pieces& pieces = found->second;
+  if (!pieces.cut) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    pieces = cut(texture, width, height);
+  }
+  return drawPieces(texture, pieces, x, y);
 }
 
 bool GraphicsDevice::notePlacement(const std::shared_ptr<const MeshPictureKey>& key) {
@@ -347,7 +384,7 @@ bool GraphicsDevice::paintStillMesh(const std::shared_ptr<const MeshPictureKey>&
     picture->paintable = false;
     return false;
   }
-  findInked(picture->still);
+  picture->still.pieces = cut(picture->still.texture, picture->still.area.w, picture->still.area.h);
   return drawStill(picture->still);
 }
 
@@ -387,57 +424,103 @@ void GraphicsDevice::paintTurnableMesh(const std::shared_ptr<const MeshPictureKe
   picture->paintable = picture->turnable.texture != nullptr;
 }
 
+void GraphicsDevice::Pieces::destroy() {
+  if (solid) {
+    SDL_DestroyTexture(solid);
+  }
+  *this = {};
+}
+
 void GraphicsDevice::Painted::destroy() {
   if (texture) {
     SDL_DestroyTexture(texture);
   }
   texture = nullptr;
-  inked.clear();
+  pieces.destroy();
 }
 
 // Squares of the picture with any pixel not fully clear, side by side ones in a row joined into
-// one rectangle. Blending a clear pixel leaves the target as it was, so skipping them changes
-// nothing drawn.
-void GraphicsDevice::findInked(Painted& painted) const {
-  const SDL_Rect whole{0, 0, painted.area.w, painted.area.h};
-  painted.inked.clear();
+// one rectangle; those wholly opaque apart. Blending a clear pixel leaves the target as it was,
+// and an opaque one puts its own colour there as a copy does, so this changes nothing drawn.
+GraphicsDevice::Pieces GraphicsDevice::cut(SDL_Texture* texture, int width, int height) const {
+  const SDL_Rect whole{0, 0, width, height};
+  Pieces pieces;
+  pieces.cut = true;
   std::vector<Uint32> pixels(static_cast<size_t>(whole.w) * static_cast<size_t>(whole.h));
   bool read = false;
   {
-    TargetSwitch into(renderer_, painted.texture);
+    TargetSwitch into(renderer_, texture);
     read = SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                                 whole.w * static_cast<int>(sizeof(Uint32))) == 0;
   }
   if (!read) {
-    painted.inked.push_back(whole);
-    return;
+    pieces.inked.push_back(whole);
+    return pieces;
   }
-  auto inked = [&](int tileX, int tileY) {
+  enum class Tile { Clear, Blended, Opaque };
+  auto tileAt = [&](int tileX, int tileY) {
+    bool any = false;
+    bool all = true;
     for (int y = tileY; y < std::min(tileY + kInkTile, whole.h); ++y) {
       const Uint32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(whole.w);
       for (int x = tileX; x < std::min(tileX + kInkTile, whole.w); ++x) {
-        if ((row[x] >> 24) != 0) {
-          return true;
-        }
+        const Uint32 alpha = row[x] >> 24;
+        any = any || alpha != 0;
+        all = all && alpha == 255;
       }
     }
-    return false;
+    return all ? Tile::Opaque : any ? Tile::Blended : Tile::Clear;
   };
+  const int columns = (whole.w + kInkTile - 1) / kInkTile;
   for (int y = 0; y < whole.h; y += kInkTile) {
-    int height = std::min(kInkTile, whole.h - y);
-    int runStart = -1;
-    int columns = (whole.w + kInkTile - 1) / kInkTile;
+    const int height = std::min(kInkTile, whole.h - y);
+    int runStart = 0;
+    Tile run = Tile::Clear;
     for (int column = 0; column <= columns; ++column) {
-      int x = column * kInkTile;
-      bool inside = column < columns && inked(x, y);
-      if (inside && runStart < 0) {
-        runStart = x;
-      } else if (!inside && runStart >= 0) {
-        painted.inked.push_back({runStart, y, std::min(x, whole.w) - runStart, height});
-        runStart = -1;
+      const int x = std::min(column * kInkTile, whole.w);
+      const Tile tile = column < columns ? tileAt(x, y) : Tile::Clear;
+      if (tile == run) {
+        continue;
       }
+      if (run != Tile::Clear) {
+        (run == Tile::Opaque ? pieces.opaque : pieces.inked)
+            .push_back({runStart, y, x - runStart, height});
+      }
+      run = tile;
+      runStart = x;
     }
   }
+  if (!pieces.opaque.empty()) {
+    pieces.solid = solidCopy(texture, whole.w, whole.h);
+    if (!pieces.solid) {
+      // Blended, the opaque parts come out the same.
+      pieces.inked.insert(pieces.inked.end(), pieces.opaque.begin(), pieces.opaque.end());
+      pieces.opaque.clear();
+    }
+  }
+  return pieces;
+}
+
+// The picture in the targets' own format, copied onto them without blending: plain rows.
+SDL_Texture* GraphicsDevice::solidCopy(SDL_Texture* source, int width, int height) const {
+  SDL_Texture* solid =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!solid) {
+    return nullptr;
+  }
+  bool copied = false;
+  {
+    TargetSwitch into(renderer_, solid);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  }
+  if (!copied) {
+    SDL_DestroyTexture(solid);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_NONE);
+  return solid;
 }
 
 // The triangles blended onto a clear picture of their own colour: laying that picture over the
@@ -490,7 +573,7 @@ GraphicsDevice::Painted GraphicsDevice::paint(std::span<const SDL_Vertex> vertic
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Smooth when turned.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {.texture = texture, .area = area, .inked = {}};
+  return {.texture = texture, .area = area, .pieces = {}};
 }
 
 void GraphicsDevice::releaseUnusedTextures() {
@@ -505,7 +588,7 @@ void GraphicsDevice::releaseUnusedTextures() {
       if (frame_ - copy.lastDrawn < kScaledCopyFrames) {
         return false;
       }
-      SDL_DestroyTexture(copy.texture);
+      dropCopy(copy.texture);
       return true;
     });
     ++it;

@@ -45,6 +45,11 @@ class GraphicsDevice {
   // software renderer, or when the copy cannot be made).
   SDL_Texture* tintedTextureOf(const std::shared_ptr<const Sprite>& sprite, int width, int height,
                                SDL_Color tint);
+  // On the software renderer, draws a copy made by scaledTextureOf or tintedTextureOf, to be
+  // blended with no colour or alpha modulation, with its top left at `x`, `y`: its clear
+  // squares left out and its opaque ones copied, which gives the pixels blending all of it
+  // would. False when `texture` is no such copy: the caller draws it whole.
+  bool drawCopyInPieces(SDL_Texture* texture, int x, int y);
   // On the software renderer, draws the picture kept for `key` at its version; false when there
   // is none.
   bool drawKeptMesh(const std::shared_ptr<const MeshPictureKey>& key);
@@ -91,12 +96,21 @@ class GraphicsDevice {
     SDL_Texture* texture = nullptr;
     std::vector<Scaled> scaled;
   };
+  // A picture cut for drawing. The parts with something in them, in its own pixels: a thin
+  // line's box is mostly clear, and the software renderer blends every pixel it is given, clear
+  // or not. The parts wholly opaque (not among `inked`) are copied without blending from
+  // `solid`, the picture in the targets' own format: a thick line's middle is a copy of rows.
+  struct Pieces {
+    bool cut = false;
+    std::vector<SDL_Rect> inked;
+    std::vector<SDL_Rect> opaque;
+    SDL_Texture* solid = nullptr;
+    void destroy();
+  };
   struct Painted {
     SDL_Texture* texture = nullptr;
     SDL_Rect area{};  // where the picture goes, in the pixels of the triangles
-    // The parts of the picture with something in them, in its own pixels: a thin line's box is
-    // mostly clear, and the software renderer blends every pixel it is given, clear or not.
-    std::vector<SDL_Rect> inked;
+    Pieces pieces;
     void destroy();
   };
   struct MeshPicture {
@@ -117,10 +131,13 @@ class GraphicsDevice {
   // exact lines.
   MeshPicture* keptPicture(const std::shared_ptr<const MeshPictureKey>& key);
   Painted paint(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
-  // Finds the inked parts of a painted picture (the whole picture when it cannot be read).
-  void findInked(Painted& painted) const;
+  // Cuts a picture made as a render target (all of it inked when it cannot be read).
+  Pieces cut(SDL_Texture* texture, int width, int height) const;
+  bool drawPieces(SDL_Texture* texture, const Pieces& pieces, int x, int y) const;
+  void dropCopy(SDL_Texture* copy);
+  SDL_Texture* solidCopy(SDL_Texture* source, int width, int height) const;
   bool drawStill(const Painted& still) const;
-  static void destroy(Entry& entry);
+  void destroy(Entry& entry);
 
   SDL_Renderer* renderer_;
   bool software_;
@@ -128,6 +145,8 @@ class GraphicsDevice {
   uint64_t frame_ = 0;
   std::unordered_map<const Sprite*, Entry> textures_;
   std::unordered_map<const MeshPictureKey*, MeshPicture> meshPictures_;
+  // The scaled and tinted copies, cut on their first draw in pieces.
+  std::unordered_map<SDL_Texture*, Pieces> copyPieces_;
   std::vector<SDL_Vertex> vertices_;
 };
 

@@ -26,17 +26,33 @@ TargetTexture::~TargetTexture() {
 }
 
 Image TargetTexture::readPixels() const {
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   Image image(width_, height_);
-  bool read = SDL_SetRenderTarget(renderer_, texture_) == 0 &&
-              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                                   width_ * 4) == 0;
-  if (!read) {
-    log::error(std::string("Cannot read a render target back: ") + SDL_GetError());
+  if (!read(SDL_PIXELFORMAT_RGBA32, image)) {
     image = {};
   }
-  SDL_SetRenderTarget(renderer_, previous);
   return image;
+}
+
+void TargetTexture::readPixelsBgrx(Image& into) const {
+  if (into.width != width_ || into.height != height_) {
+    into = Image(width_, height_);
+  }
+  // The texture's own format where it has those bytes in that order.
+  if (!read(SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRX8888,
+            into)) {
+    into = {};
+  }
+}
+
+bool TargetTexture::read(Uint32 format, Image& into) const {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool read = SDL_SetRenderTarget(renderer_, texture_) == 0 &&
+              SDL_RenderReadPixels(renderer_, nullptr, format, into.pixels.data(), width_ * 4) == 0;
+  if (!read) {
+    log::error(std::string("Cannot read a render target back: ") + SDL_GetError());
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  return read;
 }
 
 }  // namespace platform

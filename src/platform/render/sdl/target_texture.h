@@ -26,8 +26,14 @@ class TargetTexture {
 
   // What was last drawn, at the texture's size; an empty image when the read fails (logged).
   Image readPixels() const;
+  // The same into `into` (made the texture's size unless it is) with each pixel's bytes blue,
+  // green, red and one of no meaning: the order the texture keeps them in, so the read is a
+  // plain copy with no conversion. Emptied when the read fails (logged).
+  void readPixelsBgrx(Image& into) const;
 
  private:
+  bool read(Uint32 format, Image& into) const;
+
   SDL_Renderer* renderer_;
   int width_;
   int height_;

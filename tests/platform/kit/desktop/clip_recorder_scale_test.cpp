@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace platform::kit {
@@ -78,6 +79,36 @@ TEST(BoxScalerTest, AFlatPictureKeepsItsExactColour) {
   Image scaled(320, 569);
   BoxScaler().scale(flat, scaled);
   EXPECT_EQ(scaled, Image(320, 569, {0.2f, 0.6f, 0.9f, 1}));
+}
+
+// A screen read blue first, its fourth byte left as it was, scales to the picture the same
+// screen read red first gives, opaque: on every path of the narrowing (two, three and more
+// source pixels under a target pixel).
+TEST(BoxScalerTest, ABlueFirstSourceScalesToTheRedFirstPictureOpaque) {
+  struct Size {
+    int sourceWidth, sourceHeight, width, height;
+  };
+  const std::vector<Size> sizes = {{540, 960, 320, 569},
+                                   {1080, 1920, 320, 569},
+                                   {640, 960, 320, 480},
+                                   {161, 7, 95, 4},
+                                   {7, 5, 3, 4}};
+  BoxScaler scaler;
+  for (const Size& s : sizes) {
+    const Image source = noise(s.sourceWidth, s.sourceHeight, static_cast<unsigned>(s.height));
+    Image opaque = source;
+    Image blueFirst = source;
+    for (size_t i = 0; i < source.pixels.size(); i += 4) {
+      opaque.pixels[i + 3] = 255;
+      std::swap(blueFirst.pixels[i], blueFirst.pixels[i + 2]);
+    }
+    Image expected(s.width, s.height);
+    scaler.scale(opaque, expected);
+    Image scaled(s.width, s.height);
+    scaler.scale(blueFirst, scaled, BoxScaler::Order::Bgrx);
+    EXPECT_EQ(scaled, expected) << s.sourceWidth << "x" << s.sourceHeight << " to " << s.width
+                                << "x" << s.height;
+  }
 }
 
 }  // namespace

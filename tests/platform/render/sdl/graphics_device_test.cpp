@@ -49,7 +49,7 @@ int largestDifference(const Image& a, const Image& b) {
   return largest;
 }
 
-LineRenderer& addWave(World& world, Vector3 at, Color start, Color end) {
+LineRenderer& addWave(World& world, Vector3 at, Color start, Color end, float width = 0.3f) {
   Entity& entity = world.createEntity("line");
   entity.transform().setPosition(at);
   entity.transform().setAngleZ(20);
@@ -58,16 +58,16 @@ LineRenderer& addWave(World& world, Vector3 at, Color start, Color end) {
                                          Vector3{0, -0.4f, 0}, Vector3{1, 0.5f, 0},
                                          Vector3{1.5f, 0.1f, 0}};
   line.setPositions(points);
-  line.setWidth(0.3f);
+  line.setWidth(width);
   line.setStartColor(start);
   line.setEndColor(end);
   return line;
 }
 
 // The first frame of a scene with only that line in it: drawn as triangles.
-Image drawnAsTriangles(Vector3 at, Color start, Color end) {
+Image drawnAsTriangles(Vector3 at, Color start, Color end, float width) {
   HeadlessScene scene;
-  addWave(scene.world(), at, start, end);
+  addWave(scene.world(), at, start, end, width);
   return scene.frame();
 }
 
@@ -80,18 +80,20 @@ TEST(GraphicsDeviceTest, AStillLineLooksTheSameFromItsKeptPicture) {
     Color end;
     size_t pictures;  // a line whose colour varies has none
     int tolerance;
+    float width = 0.3f;  // a thick line has whole squares of ink, copied rather than blended
   };
-  const std::array<Case, 3> cases = {Case{{0.1f, 0.1f, 0.4f, 1}, {0.1f, 0.1f, 0.4f, 1}, 1, 3},
+  const std::array<Case, 4> cases = {Case{{0.1f, 0.1f, 0.4f, 1}, {0.1f, 0.1f, 0.4f, 1}, 1, 3},
+                                     Case{{0.1f, 0.1f, 0.4f, 1}, {0.1f, 0.1f, 0.4f, 1}, 1, 3, 1.2f},
                                      Case{{0.8f, 0.2f, 0, 0.6f}, {0.8f, 0.2f, 0, 0.6f}, 1, 5},
                                      Case{{1, 0, 0, 1}, {0, 0, 1, 1}, 0, 0}};
   const Vector3 first{0, 1, 0};
   const Vector3 second{0.5f, -1, 0};
   for (const Case& c : cases) {
     // One engine at a time: the main camera is the running engine's.
-    const Image atFirst = drawnAsTriangles(first, c.start, c.end);
-    const Image atSecond = drawnAsTriangles(second, c.start, c.end);
+    const Image atFirst = drawnAsTriangles(first, c.start, c.end, c.width);
+    const Image atSecond = drawnAsTriangles(second, c.start, c.end, c.width);
     HeadlessScene scene;
-    LineRenderer& line = addWave(scene.world(), first, c.start, c.end);
+    LineRenderer& line = addWave(scene.world(), first, c.start, c.end, c.width);
     scene.engine().runFrames(2);
     EXPECT_LE(largestDifference(scene.frame(), atFirst), c.tolerance);
     EXPECT_EQ(scene.renderer().device().meshPictureCount(), c.pictures);
