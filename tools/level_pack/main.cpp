@@ -17,8 +17,13 @@ int main(int argc, char** argv) {
   for (const level_pack::Design& design : level_pack::Designs()) {
     // The level file's own form: records joined by ";" and a line feed, none after the last.
     levelFile += (levelFile.empty() ? "" : ";\n") + Inkworks::ToJsonLine(design.level);
-    // A design without strokes keeps the solution the level solver found and wrote.
+    // A design without strokes keeps the solution the level solver found and wrote; when the
+    // level has moved, that file is another level's, so the designer is told to solve it again.
     if (design.solution.strokes.empty()) {
+      std::cout << "level " << design.level.levelNumber
+                << ": its stored solution is the level solver's (after a move: "
+                   "inkworks_level_solver --level "
+                << design.level.levelNumber << " --write-solutions)\n";
       continue;
     }
     auto solutionFile =
