@@ -74,8 +74,8 @@ Design Counterweight() {
 }
 
 // The mouse rides a belt and drops onto the slope down to the cat, but a spike ball rolls down
-// the same slope first. A line leaning from the slope onto the peg braces against the ball; the
-// mouse lands on the near side of it.
+// the same slope first. A wall with its foot laid up the slope stops the ball, held down by the
+// ball's own weight; the mouse lands on the near side of it.
 Design Bulwark() {
   return design(
       {{"Tikus", {-2.3f, 1.5f}}, {"Kucing", {-1.35f, -2.2f}}},
@@ -85,23 +85,24 @@ Design Bulwark() {
       {stroke(5, {{0.8f, -1.5f}, {0.8f, -2.28f}, {1.5f, -2.2f}})});
 }
 
-// A spike ball rolls to and fro in the pit between the mouse's ledge and the cat's, far apart.
-// The bridge takes nearly the whole tank, and it must be down before the mouse drops onto its
-// ledge and rolls off.
-Design OverTheSwing() {
+// A spike ball waits at the bottom of the pit between the mouse's ledge and the cat's nook, far
+// apart: whatever falls in rolls down onto it. The bridge takes nearly the whole tank, and it must
+// be down before the mouse drops onto its ledge and rolls off.
+Design OverThePit() {
   return design({{"Tikus", {2.5f, 3.0f}}, {"Kucing", {-2.3f, -1.15f}}},
                 {place("Platform", {2.3f, -0.6f}, 6, {0.5f, 1}),
                  place("Platform", {-2.2f, -1.7f}, 0, {0.6f, 1}),
                  place("Wall", {-2.72f, -1.25f}, 0, {0.5f, 0.3f}),
+                 place("Block", {-1.75f, -1.35f}, 0, {0.3f, 0.4f}),
                  place("Ramp", {-1.1f, -3.4f}, 0, {-1.2f, 1.0f}),
-                 place("Ramp", {0.7f, -3.4f}, 0, {1.2f, 1.0f}), place("SpikeBall", {1.4f, -2.2f})},
-                {stroke(5, {{2.7f, -0.31f}, {1.85f, -0.4f}, {-1.95f, -1.43f}})});
+                 place("Ramp", {0.7f, -3.4f}, 0, {1.2f, 1.0f}), place("SpikeBall", {-0.2f, -3.1f})},
+                {stroke(5, {{2.7f, -0.31f}, {1.85f, -0.4f}, {-1.85f, -1.03f}})});
 }
 
 }  // namespace
 
 std::vector<Design> RollingDesigns() {
-  return {Race(), TurnTheBoulder(), Shove(), Deflect(), Counterweight(), Bulwark(), OverTheSwing()};
+  return {Race(), TurnTheBoulder(), Shove(), Deflect(), Counterweight(), Bulwark(), OverThePit()};
 }
 
 }  // namespace level_pack
