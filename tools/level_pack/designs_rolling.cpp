@@ -89,7 +89,7 @@ Design Bulwark() {
 // apart: whatever falls in rolls down onto it. The bridge takes nearly the whole tank, and it must
 // be down before the mouse drops onto its ledge and rolls off.
 Design OverThePit() {
-  return design({{"Tikus", {2.5f, 3.0f}}, {"Kucing", {-2.3f, -1.15f}}},
+  return design({{"Tikus", {2.4f, 2.9f}}, {"Kucing", {-2.3f, -1.15f}}},
                 {place("Platform", {2.3f, -0.6f}, 6, {0.5f, 1}),
                  place("Platform", {-2.2f, -1.7f}, 0, {0.6f, 1}),
                  place("Wall", {-2.72f, -1.25f}, 0, {0.5f, 0.3f}),
