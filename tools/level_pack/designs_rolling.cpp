@@ -73,10 +73,36 @@ Design Counterweight() {
                 {stroke(10, {{-1.6f, -2.25f}, {1.6f, -2.25f}})});
 }
 
+// The mouse rides a belt and drops onto the slope down to the cat, but a spike ball rolls down
+// the same slope first. A wall with its foot laid up the slope stops the ball, held down by the
+// ball's own weight; the mouse lands on the near side of it.
+Design Bulwark() {
+  return design(
+      {{"Tikus", {-2.3f, 1.5f}}, {"Kucing", {-1.35f, -2.2f}}},
+      {conveyor("Conveyor", {-1.6f, 1.0f}, RotateDirection::Right, 60),
+       place("PlatformLong", {0.2f, -2.6f}, 6), place("Wall", {-1.95f, -2.4f}, 0, {1, 0.5f}),
+       place("SpikeBall", {2.0f, -1.9f}), place("DeadZone", {0.2f, -4.05f}, 0, {2.6f, 1})},
+      {stroke(5, {{0.8f, -1.5f}, {0.8f, -2.28f}, {1.5f, -2.2f}})});
+}
+
+// A spike ball waits at the bottom of the pit between the mouse's ledge and the cat's nook, far
+// apart: whatever falls in rolls down onto it. The bridge takes nearly the whole tank, and it must
+// be down before the mouse drops onto its ledge and rolls off.
+Design OverThePit() {
+  return design({{"Tikus", {2.4f, 2.9f}}, {"Kucing", {-2.3f, -1.45f}}},
+                {place("Platform", {2.3f, -0.6f}, 6, {0.5f, 1}),
+                 place("Platform", {-2.2f, -2.0f}, 0, {0.6f, 1}),
+                 place("Wall", {-2.72f, -1.55f}, 0, {0.5f, 0.3f}),
+                 place("Block", {-1.75f, -1.65f}, 0, {0.3f, 0.4f}),
+                 place("Ramp", {-1.1f, -3.4f}, 0, {-1.2f, 1.0f}),
+                 place("Ramp", {0.7f, -3.4f}, 0, {1.2f, 1.0f}), place("SpikeBall", {-0.2f, -3.1f})},
+                {stroke(5, {{2.7f, -0.31f}, {1.85f, -0.4f}, {-1.85f, -1.33f}})});
+}
+
 }  // namespace
 
 std::vector<Design> RollingDesigns() {
-  return {Race(), TurnTheBoulder(), Shove(), Deflect(), Counterweight()};
+  return {Race(), TurnTheBoulder(), Shove(), Deflect(), Counterweight(), Bulwark(), OverThePit()};
 }
 
 }  // namespace level_pack
