@@ -81,16 +81,16 @@ Design PitStop() {
                 {stroke(10, {{0.88f, 0.72f}, {1.15f, 1.5f}, {1.42f, 0.72f}})});
 }
 
-// The belt carries the cat and, behind it, the mouse to the left, off the ledge at its end and
-// onto the spikes: they never meet. A stop standing on the ledge holds the cat until the mouse
-// rides up to it.
+// Under a low roof the belt carries the cat and, behind it, the mouse to the left, down onto a
+// ledge and off it onto the spikes: they never meet. A stop standing on the ledge, a hook the cat
+// sits in, holds the cat until the mouse rides up to it.
 Design Brake() {
   return design({{"Kucing", {-0.8f, 1.6f}}, {"Tikus", {1.8f, 1.6f}}},
                 {conveyor("ConveyorLong", {0.5f, 0.9f}, RotateDirection::Left, 120),
-                 place("PlatformShort", {-1.55f, 0.9f}, 0, {0.7f, 1}),
+                 place("PlatformShort", {-1.7f, 0.4f}, 0, {0.9f, 1}),
                  place("PlatformLong", {0.82f, 2.05f}, 0, {0.98f, 1}),
                  place("Spikes", {-1.4f, -3.6f}, 0, {2.6f, 1})},
-                {stroke(10, {{-1.85f, 1.12f}, {-1.6f, 1.9f}, {-1.35f, 1.12f}})});
+                {stroke(10, {{-2.05f, 1.5f}, {-2.05f, 0.62f}, {-1.4f, 0.62f}})});
 }
 
 }  // namespace
