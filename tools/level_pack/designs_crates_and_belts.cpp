@@ -93,10 +93,24 @@ Design Brake() {
                 {stroke(10, {{-2.05f, 1.5f}, {-2.05f, 0.62f}, {-1.4f, 0.62f}})});
 }
 
+// The mouse sits still on a ledge; the crate waits on the fast belt behind it. Once the line is
+// done the belt drives the crate into the mouse and flings it away from the cat, over the spikes:
+// a slope from the far peg back down to the cat's ledge, drawn first, catches it and turns it.
+Design CrateShove() {
+  return design({{"Tikus", {-0.05f, 2.3f}}, {"Kucing", {-0.6f, -1.85f}}},
+                {conveyor("Conveyor", {-1.7f, 1.6f}, RotateDirection::Right, 400),
+                 place("Crate", {-2.3f, 2.05f}), place("Platform", {0.0f, 1.6f}, 0, {0.7f, 1}),
+                 place("Platform", {-0.6f, -2.4f}, 0, {0.7f, 1}),
+                 place("Block", {2.35f, -0.5f}, 0, {0.2f, 0.2f}),
+                 place("Spikes", {1.3f, -3.6f}, 0, {2.8f, 1})},
+                {stroke(10, {{2.42f, -0.29f}, {2.12f, -0.29f}, {0.0f, -2.15f}})});
+}
+
 }  // namespace
 
 std::vector<Design> CrateAndBeltDesigns() {
-  return {RampUp(), PitStop(), CrateChute(), PoolLid(), Umbrella(), LongChute(), Brake()};
+  return {RampUp(),   PitStop(),   CrateChute(), PoolLid(),
+          Umbrella(), LongChute(), Brake(),      CrateShove()};
 }
 
 }  // namespace level_pack
