@@ -85,7 +85,7 @@ Design PitStop() {
 // ledge and off it onto the spikes: they never meet. A stop standing on the ledge, a hook the cat
 // sits in, holds the cat until the mouse rides up to it.
 Design Brake() {
-  return design({{"Kucing", {-0.8f, 1.6f}}, {"Tikus", {1.8f, 1.6f}}},
+  return design({{"Kucing", {-0.8f, 1.45f}}, {"Tikus", {1.8f, 1.45f}}},
                 {conveyor("ConveyorLong", {0.5f, 0.9f}, RotateDirection::Left, 120),
                  place("PlatformShort", {-1.7f, 0.4f}, 0, {0.9f, 1}),
                  place("PlatformLong", {0.82f, 2.05f}, 0, {0.98f, 1}),
