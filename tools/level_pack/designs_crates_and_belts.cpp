@@ -81,10 +81,36 @@ Design PitStop() {
                 {stroke(10, {{0.88f, 0.72f}, {1.15f, 1.5f}, {1.42f, 0.72f}})});
 }
 
+// Under a low roof the belt carries the cat and, behind it, the mouse to the left, down onto a
+// ledge and off it onto the spikes: they never meet. A stop standing on the ledge, a hook the cat
+// sits in, holds the cat until the mouse rides up to it.
+Design Brake() {
+  return design({{"Kucing", {-0.8f, 1.45f}}, {"Tikus", {1.8f, 1.45f}}},
+                {conveyor("ConveyorLong", {0.5f, 0.9f}, RotateDirection::Left, 120),
+                 place("PlatformShort", {-1.7f, 0.4f}, 0, {0.9f, 1}),
+                 place("PlatformLong", {0.82f, 2.05f}, 0, {0.98f, 1}),
+                 place("Spikes", {-1.4f, -3.6f}, 0, {2.6f, 1})},
+                {stroke(10, {{-2.05f, 1.5f}, {-2.05f, 0.62f}, {-1.4f, 0.62f}})});
+}
+
+// The mouse sits still on a ledge; the crate waits on the fast belt behind it. Once the line is
+// done the belt drives the crate into the mouse and flings it away from the cat, over the spikes:
+// a slope from the far peg back down to the cat's ledge, drawn first, catches it and turns it.
+Design CrateShove() {
+  return design({{"Tikus", {-0.05f, 2.3f}}, {"Kucing", {-0.6f, -1.85f}}},
+                {conveyor("Conveyor", {-1.7f, 1.6f}, RotateDirection::Right, 400),
+                 place("Crate", {-2.3f, 2.05f}), place("Platform", {0.0f, 1.6f}, 0, {0.7f, 1}),
+                 place("Platform", {-0.6f, -2.4f}, 0, {0.7f, 1}),
+                 place("Block", {2.35f, -0.5f}, 0, {0.2f, 0.2f}),
+                 place("Spikes", {1.3f, -3.6f}, 0, {2.8f, 1})},
+                {stroke(10, {{2.42f, -0.29f}, {2.12f, -0.29f}, {0.0f, -2.15f}})});
+}
+
 }  // namespace
 
 std::vector<Design> CrateAndBeltDesigns() {
-  return {RampUp(), PitStop(), CrateChute(), PoolLid(), Umbrella(), LongChute()};
+  return {RampUp(),   PitStop(),   CrateChute(), PoolLid(),
+          Umbrella(), LongChute(), Brake(),      CrateShove()};
 }
 
 }  // namespace level_pack
