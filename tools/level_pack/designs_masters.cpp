@@ -120,12 +120,13 @@ Design NeedleEye() {
 Design Gatekeeper() {
   return design(
       {{"Tikus", {-2.2f, 2.75f}}, {"Kucing", {0.65f, 0.3f}}},
-      {place("Platform", {-1.75f, 2.0f}, -18, {0.75f, 1}),
+      {place("Platform", {-1.75f, 2.0f}, -15, {0.75f, 1}),
        place("Wall", {-2.65f, 2.5f}, 0, {1, 0.4f}), place("Platform", {0.75f, -0.3f}, 0, {0.7f, 1}),
-       place("Ramp", {2.1f, 0.35f}, 0, {0.9f, 1}), place("SpikeBall", {2.0f, 0.65f}),
-       place("Spikes", {-0.45f, -2.4f}, 0, {1.8f, 1}), place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
+       place("Block", {0.15f, -0.05f}, 0, {0.2f, 0.2f}), place("Ramp", {2.1f, 0.35f}, 0, {0.9f, 1}),
+       place("SpikeBall", {2.0f, 0.65f}), place("Spikes", {-0.45f, -2.4f}, 0, {1.8f, 1}),
+       place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
       {stroke(5, {{1.35f, -0.05f}, {1.35f, 0.55f}}),
-       stroke(14, {{-1.3f, 2.08f}, {-0.85f, 1.95f}, {0.15f, -0.03f}})});
+       stroke(14, {{-1.3f, 2.17f}, {-0.85f, 2.04f}, {0.15f, 0.16f}})});
 }
 
 // A live wire runs across the whole screen, the mouse above it, the cat below. The mouse can
