@@ -113,10 +113,43 @@ Design NeedleEye() {
       {stroke(10, {{-2.05f, 2.15f}, {-1.75f, 2.1f}, {1.2f, -1.75f}})});
 }
 
+// A spike ball rolls down the ramp at the first frame, straight into the cat on its ledge. The
+// mouse waits across a spiked gap and rolls as soon as a line is done. One stroke cannot both
+// fence the cat and span the gap, as the cat stands between the two places: first a short wall
+// on the ledge that the ball hits, then the bridge before the mouse reaches the gap.
+Design Gatekeeper() {
+  return design(
+      {{"Tikus", {-2.2f, 2.75f}}, {"Kucing", {0.65f, 0.3f}}},
+      {place("Platform", {-1.75f, 2.0f}, -15, {0.75f, 1}),
+       place("Wall", {-2.65f, 2.5f}, 0, {1, 0.4f}), place("Platform", {0.75f, -0.3f}, 0, {0.7f, 1}),
+       place("Block", {0.15f, -0.05f}, 0, {0.2f, 0.2f}), place("Ramp", {2.1f, 0.35f}, 0, {0.9f, 1}),
+       place("SpikeBall", {2.0f, 0.65f}), place("Spikes", {-0.45f, -2.4f}, 0, {1.8f, 1}),
+       place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
+      {stroke(5, {{1.35f, -0.05f}, {1.35f, 0.55f}}),
+       stroke(14, {{-1.3f, 2.17f}, {-0.85f, 2.04f}, {0.15f, 0.16f}})});
+}
+
+// A live wire runs across the whole screen, the mouse above it, the cat below. The mouse can
+// only get through once its button is pressed, and a line cannot cross the wire while it is
+// live: first a long slide over to the button, then, with the wire gone, a catch under the ledge
+// that the mouse drops off, leading it to the cat. Little ink is left for the second.
+Design Blackout() {
+  return design(
+      {{"Tikus", {-1.8f, 2.7f}}, {"Kucing", {0.6f, -1.2f}}},
+      {place("Block", {-2.15f, 1.9f}, 0, {0.3f, 0.3f}),
+       place("Platform", {1.15f, 1.3f}, -12, {0.45f, 1}), place("WireButton", {1.17f, 1.48f}, -12),
+       place("Wall", {2.72f, 1.15f}, 0, {0.5f, 0.85f}), place("Wire", {0, 0}, 0, {2.8f, 1}),
+       place("PlatformShort", {2.3f, -1.0f}, 0, {0.5f, 1}),
+       place("Platform", {0.7f, -1.8f}, 0, {0.5f, 1}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.25f, 2.15f}, {-1.95f, 2.12f}, {0.76f, 1.66f}}),
+       stroke(80, {{2.5f, -0.74f}, {2.0f, -0.75f}, {1.12f, -1.52f}})});
+}
+
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {LongWayRound(), Shield(), Doorbell(), Delivery(), NeedleEye(), Cradle(), LowRoad()};
+  return {LongWayRound(), Shield(),  Doorbell(),   Delivery(), NeedleEye(),
+          Cradle(),       LowRoad(), Gatekeeper(), Blackout()};
 }
 
 }  // namespace level_pack
