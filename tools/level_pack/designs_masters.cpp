@@ -129,27 +129,11 @@ Design Gatekeeper() {
        stroke(14, {{-1.3f, 2.17f}, {-0.85f, 2.04f}, {0.15f, 0.16f}})});
 }
 
-// A live wire runs across the whole screen, the mouse above it, the cat below. The mouse can
-// only get through once its button is pressed, and a line cannot cross the wire while it is
-// live: first a long slide over to the button, then, with the wire gone, a catch under the ledge
-// that the mouse drops off, leading it to the cat. Little ink is left for the second.
-Design Blackout() {
-  return design(
-      {{"Tikus", {-1.8f, 2.7f}}, {"Kucing", {0.6f, -1.2f}}},
-      {place("Block", {-2.15f, 1.9f}, 0, {0.3f, 0.3f}),
-       place("Platform", {1.15f, 1.3f}, -12, {0.45f, 1}), place("WireButton", {1.17f, 1.48f}, -12),
-       place("Wall", {2.72f, 1.15f}, 0, {0.5f, 0.85f}), place("Wire", {0, 0}, 0, {2.8f, 1}),
-       place("PlatformShort", {2.3f, -1.0f}, 0, {0.5f, 1}),
-       place("Platform", {0.7f, -1.8f}, 0, {0.5f, 1}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
-      {stroke(10, {{-2.25f, 2.15f}, {-1.95f, 2.12f}, {0.76f, 1.66f}}),
-       stroke(80, {{2.5f, -0.74f}, {2.0f, -0.75f}, {1.12f, -1.52f}})});
-}
-
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {LongWayRound(), Shield(),  Doorbell(),   Delivery(), NeedleEye(),
-          Cradle(),       LowRoad(), Gatekeeper(), Blackout()};
+  return {LongWayRound(), Shield(), Doorbell(), Delivery(),
+          NeedleEye(),    Cradle(), LowRoad(),  Gatekeeper()};
 }
 
 }  // namespace level_pack
