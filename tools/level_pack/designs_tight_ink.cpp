@@ -46,16 +46,18 @@ Design CatComesDown() {
                 {stroke(10, {{1.85f, 1.62f}, {1.55f, 1.62f}, {-1.75f, -2.0f}})});
 }
 
-// The mouse drops onto the cap of a tall post of spikes; the cat waits low at the left behind it.
-// The line must lie over the cap before it bends down to the cat, or the post's spikes take the
-// mouse on the way.
+// The mouse drops onto a peg by the right edge; the cat waits low at the left behind a tall post
+// of spikes. The line from the peg must lie over the post's cap, under the wall hanging above it,
+// before it bends down to the cat.
 Design OverThePost() {
   return design(
-      {{"Tikus", {-0.2f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
-      {place("Spikes", {0.3f, -1.5f}, 90, {4.0f, 1}), place("Block", {0.3f, 0.6f}, 0, {0.8f, 0.2f}),
+      {{"Tikus", {1.45f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
+      {place("Spikes", {0.3f, -1.75f}, 90, {3.5f, 1}),
+       place("Block", {0.3f, 0.1f}, 0, {0.8f, 0.2f}),
+       place("Block", {1.5f, 0.55f}, 0, {0.3f, 0.2f}), place("Wall", {0.3f, 2.4f}, 0, {1, 0.8f}),
        place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
        place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{0.7f, 0.86f}, {-0.35f, 0.82f}, {-1.5f, -2.72f}})});
+      {stroke(10, {{1.65f, 0.8f}, {-0.15f, 0.32f}, {-1.55f, -2.72f}})});
 }
 
 // The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
