@@ -20,15 +20,17 @@ Design FarPeg() {
 }
 
 // Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes, and a
-// wall hangs from the roof between them: one bowl under the whole roof catches both and rolls
-// them together beneath the wall.
+// wall hangs from the roof between them: one slope from peg to peg under the whole roof catches
+// both and rolls them together beneath the wall.
 Design Apart() {
   return design(
       {{"Tikus", {-0.5f, 2.3f}}, {"Kucing", {0.5f, 2.3f}}},
       {place("Ramp", {-0.75f, 1.5f}), place("Ramp", {0.75f, 1.5f}, 0, {-1, 1}),
-       place("Wall", {0, -0.65f}, 0, {1, 1.65f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
-       place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
-      {stroke(10, {{-2.3f, -2.6f}, {0, -3.4f}, {2.3f, -2.6f}})});
+       place("Wall", {0, -0.3f}, 0, {1, 1.3f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
+       place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}),
+       place("Block", {-2.35f, -2.55f}, 0, {0.3f, 0.3f}),
+       place("Block", {2.35f, -3.25f}, 0, {0.3f, 0.3f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.4f, -2.28f}, {2.4f, -2.98f}})});
 }
 
 // The mouse is shut in a pit at the bottom left. The cat has to come to it: from the cat's
@@ -44,17 +46,18 @@ Design CatComesDown() {
                 {stroke(10, {{1.85f, 1.62f}, {1.55f, 1.62f}, {-1.75f, -2.0f}})});
 }
 
-// The mouse drops by the right edge; the cat waits low at the left behind a tall post of
-// spikes. The line must lie over the post's cap, and its long arm to the cat must outweigh the
-// short one the mouse lands on.
+// The mouse drops onto a peg by the right edge; the cat waits low at the left behind a tall post
+// of spikes. The line from the peg must lie over the post's cap, under the wall hanging above it,
+// before it bends down to the cat.
 Design OverThePost() {
   return design(
-      {{"Tikus", {1.3f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
+      {{"Tikus", {1.45f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
       {place("Spikes", {0.3f, -1.75f}, 90, {3.5f, 1}),
        place("Block", {0.3f, 0.1f}, 0, {0.8f, 0.2f}),
+       place("Block", {1.5f, 0.55f}, 0, {0.3f, 0.2f}), place("Wall", {0.3f, 2.4f}, 0, {1, 0.8f}),
        place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
        place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{1.5f, 0.95f}, {-0.15f, 0.32f}, {-1.55f, -2.72f}})});
+      {stroke(10, {{1.65f, 0.8f}, {-0.15f, 0.32f}, {-1.55f, -2.72f}})});
 }
 
 // The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
