@@ -89,25 +89,11 @@ Design CrateShove() {
       {stroke(10, {{-2.0f, 2.55f}, {0.7f, 0.22f}})});
 }
 
-// The cat sits at the top of a slope that runs off the screen, across a wide gap from the mouse.
-// First a hooked line on the slope, so the cat does not roll away, then the bridge.
-Design HoldTheCat() {
-  return design(
-      {{"Tikus", {-2.45f, 2.75f}}, {"Kucing", {1.45f, 1.85f}}},
-      {place("Ramp", {-2.24f, 2.2f}, 0, {-0.75f, 0.7f}),
-       place("Platform", {-2.25f, 1.7f}, 0, {0.55f, 1}),
-       place("Platform", {2.0f, 1.2f}, -6, {0.8f, 1}),
-       place("Spikes", {-0.3f, -0.6f}, 0, {2.0f, 1}), place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
-      {stroke(10, {{1.95f, 1.42f}, {2.55f, 1.35f}, {2.55f, 2.35f}}),
-       stroke(40, {{-1.95f, 2.13f}, {1.25f, 1.5f}})});
-}
-
 }  // namespace
 
 std::vector<Design> TwoStrokeDesigns() {
   // Ordered by how rarely a random stroke wins, the hardest last.
-  return {CrateShove(),    Bulldozer(),  Seesaw(),    CatOnTheButton(),
-          CrateInTheWay(), HoldTheCat(), Switchback()};
+  return {CrateShove(), Bulldozer(), Seesaw(), CatOnTheButton(), CrateInTheWay(), Switchback()};
 }
 
 }  // namespace level_pack
