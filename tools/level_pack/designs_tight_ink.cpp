@@ -96,10 +96,22 @@ Design HighPeg() {
       {stroke(10, {{-2.25f, 0.95f}, {1.65f, -2.62f}})});
 }
 
+// The mouse tumbles off the corner of a peg high at the left edge; the cat waits on a ledge low at
+// the right edge, over a floor of spikes. The only bridge across rests on the peg and the ledge,
+// edge to edge, and takes nearly the whole tank.
+Design EdgeToEdge() {
+  return design(
+      {{"Tikus", {-1.7f, 2.9f}}, {"Kucing", {2.4f, -0.95f}}},
+      {place("Block", {-2.55f, 1.2f}, 0, {0.5f, 0.5f}),
+       place("Platform", {2.3f, -1.5f}, 0, {0.5f, 1}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.45f, 1.75f}, {1.93f, -1.15f}})});
+}
+
 }  // namespace
 
 std::vector<Design> TightInkDesigns() {
-  return {FarPeg(), CatComesDown(), Apart(), OverThePost(), Carpet(), Window(), HighPeg()};
+  return {FarPeg(), CatComesDown(), Apart(),   OverThePost(),
+          Carpet(), Window(),       HighPeg(), EdgeToEdge()};
 }
 
 }  // namespace level_pack
