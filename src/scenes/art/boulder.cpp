@@ -5,6 +5,7 @@
 
 #include "scenes/art/brush.h"
 #include "scenes/art/game_art.h"
+#include "scenes/art/steel_spikes.h"
 
 // The rolling pieces: a grey stone ball, and a red ball studded with steel spikes. Both carry a
 // mark off their centre, so that their rolling shows.
@@ -22,14 +23,6 @@ constexpr Color kStoneShade = Color::fromBytes(128, 120, 114);
 constexpr Color kStoneOutline = Color::fromBytes(72, 64, 62);
 constexpr Color kCrack = withAlpha(kStoneOutline, 0.8f);
 constexpr Color kMoss = Color::fromBytes(126, 156, 92);
-
-constexpr Color kSteel = Color::fromBytes(222, 226, 236);
-constexpr Color kSteelShade = Color::fromBytes(160, 166, 186);
-constexpr Color kSteelOutline = Color::fromBytes(62, 60, 82);
-constexpr Color kCore = Color::fromBytes(206, 58, 78);
-constexpr Color kCoreLight = Color::fromBytes(240, 110, 118);
-constexpr Color kCoreOutline = Color::fromBytes(104, 26, 44);
-constexpr Color kRivet = Color::fromBytes(255, 196, 190);
 
 constexpr int kSpikes = 10;
 
@@ -85,23 +78,14 @@ std::shared_ptr<const platform::Sprite> spikeBall(float diameter) {
     Vector2 left = around(centre, core * 0.92f, angle - halfBase);
     Vector2 right = around(centre, core * 0.92f, angle + halfBase);
     Vector2 point = around(centre, tip, angle);
-    const std::array<Vector2, 3> whole = {left, point, right};
-    fillRoundedConvex(canvas, whole, outline, kSteelOutline);
-    std::vector<Vector2> face = insetConvex(whole, outline);
-    const std::array<Vector2, 3> lit = {face[0], face[1], (face[0] + face[2]) / 2};
-    const std::array<Vector2, 3> shaded = {(face[0] + face[2]) / 2, face[1], face[2]};
-    canvas.fillPolygon(lit, kSteel);
-    canvas.fillPolygon(shaded, kSteelShade);
+    drawSteelSpike(canvas, {left, point, right}, outline);
   }
-  canvas.fillCircle(centre, core, kCoreOutline);
-  canvas.fillCircle(centre, core - outline, kCore);
+  canvas.fillCircle(centre, core, kSpikedCoreOutline);
+  canvas.fillCircle(centre, core - outline, kSpikedCore);
   canvas.fillEllipse(centre - Vector2{core * 0.3f, core * 0.4f}, {core * 0.38f, core * 0.22f},
-                     kCoreLight);
+                     kSpikedCoreLight);
   // One rivet off the middle, so that the turning shows on the core too.
-  float rivet = core * 0.16f;
-  Vector2 at = centre + Vector2{core * 0.42f, core * 0.35f};
-  canvas.fillCircle(at, rivet, kCoreOutline);
-  canvas.fillCircle(at - Vector2{rivet * 0.2f, rivet * 0.2f}, rivet * 0.6f, kRivet);
+  drawRivet(canvas, centre + Vector2{core * 0.42f, core * 0.35f}, core * 0.16f);
   return platform::Sprite::fromImage(canvas.image());
 }
 

@@ -4,6 +4,7 @@
 
 #include "scenes/art/brush.h"
 #include "scenes/art/game_art.h"
+#include "scenes/art/steel_spikes.h"
 
 // A red block with steel spikes on every side, so it reads as deadly however it is turned.
 namespace scenes::art {
@@ -15,29 +16,15 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Color kSteel = Color::fromBytes(222, 226, 236);
-constexpr Color kSteelShade = Color::fromBytes(160, 166, 186);
-constexpr Color kSteelOutline = Color::fromBytes(62, 60, 82);
-constexpr Color kCore = Color::fromBytes(206, 58, 78);
-constexpr Color kCoreLight = Color::fromBytes(240, 110, 118);
-constexpr Color kCoreOutline = Color::fromBytes(104, 26, 44);
-constexpr Color kRivet = Color::fromBytes(255, 196, 190);
 constexpr float kSpikePixels = 18;
 constexpr float kOutlinePixels = 2;
 
-// One spike standing on the edge from `a` to `b`, its tip `length` outwards: lit on one half,
-// shaded on the other.
+// One spike standing on the edge from `a` to `b`, its tip `length` outwards.
 void drawSpike(Canvas& canvas, Vector2 a, Vector2 b, Vector2 outwards, float length,
                float outline) {
   Vector2 middle = (a + b) / 2;
   Vector2 tip = middle + outwards * (length - outline);
-  const std::array<Vector2, 3> whole = {a, tip, b};
-  fillRoundedConvex(canvas, whole, outline, kSteelOutline);
-  std::vector<Vector2> face = insetConvex(whole, outline);
-  const std::array<Vector2, 3> lit = {face[0], face[1], (face[0] + face[2]) / 2};
-  const std::array<Vector2, 3> shaded = {(face[0] + face[2]) / 2, face[1], face[2]};
-  canvas.fillPolygon(lit, kSteel);
-  canvas.fillPolygon(shaded, kSteelShade);
+  drawSteelSpike(canvas, {a, tip, b}, outline);
 }
 
 // A row of spikes along the core's edge from `from` to `to`.
@@ -54,13 +41,13 @@ void drawSpikeRow(Canvas& canvas, Vector2 from, Vector2 to, Vector2 outwards, fl
 
 void drawCore(Canvas& canvas, Rect core, float outline) {
   float corner = std::min(core.width, core.height) * 0.15f;
-  canvas.fillRoundedRect(core, corner, kCoreOutline);
+  canvas.fillRoundedRect(core, corner, kSpikedCoreOutline);
   Rect face{core.x + outline, core.y + outline, core.width - 2 * outline,
             core.height - 2 * outline};
-  canvas.fillRoundedRect(face, std::max(0.0f, corner - outline), kCore);
+  canvas.fillRoundedRect(face, std::max(0.0f, corner - outline), kSpikedCore);
   float band = std::min(face.height * 0.18f, 4.0f);
   canvas.fillRoundedRect({face.x + band, face.y + band * 0.8f, face.width - 2 * band, band},
-                         band / 2, kCoreLight);
+                         band / 2, kSpikedCoreLight);
   float rivet = std::min(face.width, face.height) * 0.08f;
   if (rivet < 1.5f) {
     return;
@@ -70,8 +57,7 @@ void drawCore(Canvas& canvas, Rect core, float outline) {
        {Vector2{face.x + in, face.y + in}, Vector2{face.x + face.width - in, face.y + in},
         Vector2{face.x + in, face.y + face.height - in},
         Vector2{face.x + face.width - in, face.y + face.height - in}}) {
-    canvas.fillCircle(at, rivet, kCoreOutline);
-    canvas.fillCircle(at - Vector2{rivet * 0.2f, rivet * 0.2f}, rivet * 0.6f, kRivet);
+    drawRivet(canvas, at, rivet);
   }
 }
 
