@@ -2,7 +2,6 @@
 // screen with thirty finished lines on it, a plain level at half that size, and the phone-sized
 // screen with one long line turning. The first two print their goal beside the time they take.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../tools/common/scratch_folder.h"
 #include "app/unwatched_run.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/stroke_builder.h"
@@ -34,29 +34,6 @@ constexpr float kTurnDegreesPerSecond = 90;
 constexpr int kWarmFrames = 3;
 
 enum class Lines { None, ThirtyStill, OneTurning };
-
-// A data folder of the run's own, gone afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "inkworks-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::abort();
-    }
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Lines as the session draws them, laid out by the benchmark wherever it likes.
 Inkworks::StrokeBuilder sessionLineBuilder(platform::World& world) {
@@ -117,7 +94,7 @@ void addTurningLine(platform::World& world) {
 }
 
 void gameFrame(benchmark::State& state, int width, int height, Lines lines, double goalMs) {
-  ScratchFolder data;
+  tools::ScratchFolder data("inkworks-bench");
   platform::Storage storage(data.path(), std::filesystem::path(INKWORKS_SOURCE_DIR) / "assets");
   platform::AudioDevice audio(platform::AudioDevice::Output::Silent);
   platform::Engine engine({.fixedFrameTime = true});
