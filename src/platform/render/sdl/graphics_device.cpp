@@ -26,6 +26,8 @@ bool sameColour(SDL_Color a, SDL_Color b) {
 // The side of the squares a kept mesh picture is cut into to skip the clear ones and copy the
 // opaque ones: smaller squares leave fewer pixels to blend, but each is a draw call of its own.
 constexpr int kInkTile = 16;
+// A copy that keeps the source's colours.
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 // Points the renderer at another target for as long as this lives, then back at the one it had,
 // with its clip and drawing blend mode.
@@ -234,48 +236,39 @@ SDL_Texture* GraphicsDevice::tintedTextureOf(const std::shared_ptr<const Sprite>
 // The tint applied by the same modulating copy the draw would do, into a picture of its own.
 SDL_Texture* GraphicsDevice::createTinted(SDL_Texture* source, Uint32 format, int width, int height,
                                           SDL_Color tint) const {
-  SDL_Texture* tinted =
-      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!tinted) {
-    return nullptr;
-  }
-  TargetSwitch into(renderer_, tinted);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(source, tint.a);
-  bool copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
-  if (!copied) {
-    SDL_DestroyTexture(tinted);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
-  return tinted;
+  return copyOnto(source, format, width, height, tint, SDL_BLENDMODE_BLEND);
 }
 
 // The same stretch SDL's software renderer does for every scaled copy, done once: drawn 1:1
 // afterwards, the copy gives the pixels the scaled draw would.
 SDL_Texture* GraphicsDevice::createScaled(SDL_Texture* source, Uint32 format, int width,
                                           int height) const {
-  SDL_Texture* scaled =
-      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!scaled) {
+  return copyOnto(source, format, width, height, kUntinted, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* GraphicsDevice::copyOnto(SDL_Texture* source, Uint32 format, int width, int height,
+                                      SDL_Color tint, SDL_BlendMode copyBlend) const {
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) {
     return nullptr;
   }
-  TargetSwitch into(renderer_, scaled);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
-  bool copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  bool copied = false;
+  {
+    TargetSwitch into(renderer_, copy);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
+    copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+  }
   if (!copied) {
-    SDL_DestroyTexture(scaled);
+    SDL_DestroyTexture(copy);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-  return scaled;
+  SDL_SetTextureBlendMode(copy, copyBlend);
+  return copy;
 }
 
 size_t GraphicsDevice::scaledCopyCount() const {
@@ -503,24 +496,7 @@ GraphicsDevice::Pieces GraphicsDevice::cut(SDL_Texture* texture, int width, int 
 
 // The picture in the targets' own format, copied onto them without blending: plain rows.
 SDL_Texture* GraphicsDevice::solidCopy(SDL_Texture* source, int width, int height) const {
-  SDL_Texture* solid =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!solid) {
-    return nullptr;
-  }
-  bool copied = false;
-  {
-    TargetSwitch into(renderer_, solid);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  }
-  if (!copied) {
-    SDL_DestroyTexture(solid);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_NONE);
-  return solid;
+  return copyOnto(source, SDL_PIXELFORMAT_RGB888, width, height, kUntinted, SDL_BLENDMODE_NONE);
 }
 
 // The triangles blended onto a clear picture of their own colour: laying that picture over the

@@ -127,6 +127,10 @@ class GraphicsDevice {
   SDL_Texture* createScaled(SDL_Texture* source, Uint32 format, int width, int height) const;
   SDL_Texture* createTinted(SDL_Texture* source, Uint32 format, int width, int height,
                             SDL_Color tint) const;
+  // `source` copied whole, unblended and modulated by `tint`, onto a new target of that format
+  // and size, which then draws with `copyBlend`; nullptr when SDL fails.
+  SDL_Texture* copyOnto(SDL_Texture* source, Uint32 format, int width, int height, SDL_Color tint,
+                        SDL_BlendMode copyBlend) const;
   // The kept pictures of `key`, made on first use; nullptr off the software renderer and with
   // exact lines.
   MeshPicture* keptPicture(const std::shared_ptr<const MeshPictureKey>& key);
