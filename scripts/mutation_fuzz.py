@@ -175,8 +175,11 @@ def run_game(binary, level_text, level, frames, timeout, memory_mb, work):
         timed_out = False
         while process.poll() is None:
             peak_mb = max(peak_mb, peak_memory_mb(process.pid))
-            if time.monotonic() > deadline:
-                timed_out = True
+            # A run over the memory bound is stopped at once: left to run, it would swap the
+            # machine and then be counted as a timeout.
+            over_memory = peak_mb > memory_mb
+            if over_memory or time.monotonic() > deadline:
+                timed_out = not over_memory
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
             else:

@@ -53,11 +53,11 @@ TEST(MutationFuzzTest, CountsEveryRunButACleanExitOrAClearRefusalByItsKind) {
        "ubsan src/level/level_json.cpp:40: N is outside the range of representable values of "
        "type N"},
       {"exec sleep 30", "timeout"},
-      {"exec python3 -c 'import time; x = b\"x\" * (300 << 20); time.sleep(1)'", "memory"},
+      {"exec python3 -c 'import time; x = b\"x\" * (300 << 20); time.sleep(30)'", "memory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    inkworks_test::RunResult run = runAgainst(c.body, 2, "--timeout 2 --memory-mb 200");
+    inkworks_test::RunResult run = runAgainst(c.body, 2, "--timeout 5 --memory-mb 200");
     bool fails = c.kind[0] != '\0';
     EXPECT_EQ(run.status, fails ? 1 : 0) << run.output;
     EXPECT_NE(run.output.find(fails ? "2 failures of 1 kinds" : "0 failures"), std::string::npos)
