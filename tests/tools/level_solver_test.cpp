@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "../platform/storage/temp_folder.h"
 #include "candidates.h"
 #include "level/level_json.h"
@@ -168,6 +170,45 @@ TEST_F(SolverLevels, TheSameSeedGivesTheSameSearchAndOtherSeedsAnother) {
   SearchOptions other = small(80);
   other.seed = 2;
   EXPECT_NE(level_solver::Search(pool, 2, other).best, first.best);
+}
+
+// The workers' data folders, in the memory file system where there is one: a pool that leaves
+// them behind fills the machine's memory run after run.
+std::vector<fs::path> ourWorkersFolders() {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (const fs::path& root : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
+    for (const auto& entry : fs::directory_iterator(root, error)) {
+      std::string name = entry.path().filename().string();
+      const std::string prefix = "inkworks-solver-";
+      if (name.rfind(prefix, 0) != 0) {
+        continue;
+      }
+      std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+      // Only this test's workers: the children of this process.
+      std::ifstream stat("/proc/" + pid + "/stat");
+      std::string field;
+      for (int i = 0; i < 4 && stat >> field; ++i) {
+      }
+      if (field == std::to_string(getpid())) {
+        found.push_back(entry.path());
+      }
+    }
+  }
+  return found;
+}
+
+TEST_F(SolverLevels, AFinishedPoolLeavesNoDataFolderBehind) {
+  std::vector<fs::path> folders;
+  {
+    level_solver::WorkerPool pool(resources(), 2);
+    level_solver::Search(pool, 1, small(8));
+    folders = ourWorkersFolders();
+    ASSERT_FALSE(folders.empty()) << "the workers keep their data in folders of their own";
+  }
+  for (const fs::path& folder : folders) {
+    EXPECT_FALSE(fs::exists(folder)) << folder;
+  }
 }
 
 // The workers' engines each play many levels and candidates in turn: nothing a candidate

@@ -100,18 +100,22 @@ Outcome decode(const std::string& text, size_t& index) {
       std::cerr << "[solver worker] " << message << "\n";
     }
   });
-  Simulator simulator(resources);
-  std::string job;
-  while (receiveMessage(channel, job)) {
-    size_t split = job.find('\n');
-    size_t index = 0;
-    int level = 0;
-    // A job: "index level" on its first line, then the candidate as a stored solution.
-    std::sscanf(job.c_str(), "%zu %d", &index, &level);
-    auto candidate = Inkworks::SolutionFromJson(std::string_view(job).substr(split + 1));
-    Outcome outcome = candidate ? simulator.play(level, *candidate) : Outcome{};
-    if (!sendMessage(channel, encode(index, outcome))) {
-      break;
+  {
+    // In a scope of its own: _exit below runs no destructor, and the simulator's own data
+    // folder must go with it.
+    Simulator simulator(resources);
+    std::string job;
+    while (receiveMessage(channel, job)) {
+      size_t split = job.find('\n');
+      size_t index = 0;
+      int level = 0;
+      // A job: "index level" on its first line, then the candidate as a stored solution.
+      std::sscanf(job.c_str(), "%zu %d", &index, &level);
+      auto candidate = Inkworks::SolutionFromJson(std::string_view(job).substr(split + 1));
+      Outcome outcome = candidate ? simulator.play(level, *candidate) : Outcome{};
+      if (!sendMessage(channel, encode(index, outcome))) {
+        break;
+      }
     }
   }
   // Nothing of the parent's (its exit handlers, its buffered output) runs in a worker.
