@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,6 +229,9 @@ void Simulator::prepare(int level) {
     platform::RenderTarget target(renderer, size.width, size.height);
     renderer.renderWorld(*camera, target);
   }
+  // What the scenes played before left free goes back to the system: every fork copies the
+  // page tables of all that is mapped.
+  malloc_trim(0);
   parts_->level = level;
 }
 
