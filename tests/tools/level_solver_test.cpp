@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,58 @@ TEST_F(SolverLevels, WithoutPolishingTheSearchStopsAtTheFirstWin) {
   EXPECT_LE(bridged.candidates - bridged.firstWin,
             options.shapedSeeds + options.parents * options.childrenPerParent);
   EXPECT_LT(bridged.candidates, options.budget);
+}
+
+// Shipped levels whose stored solutions press a wire button (10) and push a crate (21).
+constexpr int kButtonLevel = 10;
+constexpr int kCrateLevel = 21;
+
+Inkworks::LevelSolution storedSolution(int number) {
+  const fs::path file = fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Json" /
+                        ("Solution" + std::to_string(number) + ".json");
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto solution = Inkworks::SolutionFromJson(text);
+  EXPECT_TRUE(solution) << file;
+  return solution.value_or(Inkworks::LevelSolution{});
+}
+
+// One worker plays candidates one after another, a scene rebuilt between levels and reused
+// within one: each must end exactly as it does as the first thing a fresh worker plays, or the
+// search would rate a candidate by what the ones before it left behind (a pressed button, a
+// moved crate, a spent heart, a clock run on).
+TEST(SolverWorker, CandidatesInARowEndAsEachDoesInAFreshWorker) {
+  const fs::path assets = fs::path(INKWORKS_SOURCE_DIR) / "assets";
+  struct Play {
+    int level;
+    Inkworks::LevelSolution candidate;
+  };
+  std::vector<Play> plays;
+  for (int number : {kButtonLevel, kCrateLevel, kButtonLevel}) {
+    plays.push_back({number, storedSolution(number)});
+    for (std::uint64_t i = 0; i < 3; ++i) {
+      level_solver::Rng rng(7, i);
+      plays.push_back(
+          {number, level_solver::ToSolution(level_solver::RandomSketch(rng, {}), number)});
+    }
+  }
+  level_solver::WorkerPool inARow(assets, 1);
+  std::vector<level_solver::Outcome> rowed;
+  for (const Play& play : plays) {
+    rowed.push_back(inARow.evaluate(play.level, {play.candidate})[0]);
+  }
+  bool won = false;
+  bool lost = false;
+  for (size_t i = 0; i < plays.size(); ++i) {
+    level_solver::WorkerPool fresh(assets, 1);
+    EXPECT_EQ(rowed[i], fresh.evaluate(plays[i].level, {plays[i].candidate})[0])
+        << "play " << i << " on level " << plays[i].level;
+    won = won || rowed[i].win;
+    lost = lost || rowed[i].lost;
+  }
+  // The row holds a win and a loss, or it proves less than it says.
+  EXPECT_TRUE(won);
+  EXPECT_TRUE(lost);
 }
 
 // The finger moves one even step a frame, as the designed solutions do, so ink measures length.

@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include "platform/standard_systems.h"
 #include "platform/storage/storage.h"
 #include "scenes/game_scene.h"
+#include "services/screenshot_sharer.h"
 
 namespace level_solver {
 
@@ -214,6 +216,11 @@ void Simulator::prepare(int level) {
   parts_->engine->loadSceneNow(std::string(scenes::kGameSceneName));
   // The level is placed in the first frame, which no finger touches (strokes start later).
   parts_->engine->runFrame();
+  // Nobody shares a candidate's end: the screen-sized capture a level's end takes, drawn after
+  // the frame that decided it, was most of what each copy wrote to memory.
+  if (const auto& sharer = Inkworks::ScreenshotSharer::Instance) {
+    sharer->disableSharing = true;
+  }
   // The end picture every candidate's play ends with draws the world: the textures it needs
   // are made here once, not in every copy.
   if (const platform::Camera* camera = platform::Camera::main()) {
@@ -222,6 +229,9 @@ void Simulator::prepare(int level) {
     platform::RenderTarget target(renderer, size.width, size.height);
     renderer.renderWorld(*camera, target);
   }
+  // What the scenes played before left free goes back to the system: every fork copies the
+  // page tables of all that is mapped.
+  malloc_trim(0);
   parts_->level = level;
 }
 

@@ -27,11 +27,12 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// The real play scene, headless, with a fresh player's saves and no sound device (nobody
-// listens, and a sound's end would hang on the audio thread's clock). The scene of a level is
-// built once; each candidate is played in a forked copy of the process holding it, with the
-// finger replaying it as the game's own autoplay does, so a win here is a win of the stored
-// solution and no candidate sees what another left behind (the run-long managers' hearts,
+// The real play scene, headless, with a fresh player's saves, no sound device (nobody
+// listens, and a sound's end would hang on the audio thread's clock) and no sharing (nobody
+// shares a candidate's end, and its screen capture cost each candidate more than its play). The
+// scene of a level is built once; each candidate is played in a forked copy of the process holding
+// it, with the finger replaying it as the game's own autoplay does, so a win here is a win of the
+// stored solution and no candidate sees what another left behind (the run-long managers' hearts,
 // score and counters, the saves, the clocks).
 //
 // The engine keeps process-wide state (the current engine, the storage, the run-long managers'
