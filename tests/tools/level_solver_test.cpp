@@ -283,9 +283,24 @@ TEST_F(SolverLevels, WithoutPolishingTheSearchStopsAtTheFirstWin) {
   EXPECT_LT(bridged.candidates, options.budget);
 }
 
-// Shipped levels whose stored solutions press a wire button (10) and push a crate (21).
-constexpr int kButtonLevel = 10;
-constexpr int kCrateLevel = 21;
+// The first shipped level with an obstacle of this kind: levels move as the set grows.
+int firstShippedLevelWith(const std::string& id) {
+  std::ifstream in(fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Json" / "LevelsData.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find(';', start), text.size());
+    Inkworks::LevelData level =
+        Inkworks::FromJsonLine(std::string_view(text).substr(start, end - start));
+    for (const Inkworks::ObstacleData& obstacle : level.listObstacleData) {
+      if (obstacle.id == id) {
+        return level.levelNumber;
+      }
+    }
+    start = end + 1;
+  }
+  ADD_FAILURE() << "no shipped level has a " << id;
+  return 1;
+}
 
 Inkworks::LevelSolution storedSolution(int number) {
   const fs::path file = fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Json" /
@@ -307,8 +322,11 @@ TEST(SolverWorker, CandidatesInARowEndAsEachDoesInAFreshWorker) {
     int level;
     Inkworks::LevelSolution candidate;
   };
+  // Levels whose stored solutions press a wire button and move a crate.
+  const int buttonLevel = firstShippedLevelWith("WireButton");
+  const int crateLevel = firstShippedLevelWith("Crate");
   std::vector<Play> plays;
-  for (int number : {kButtonLevel, kCrateLevel, kButtonLevel}) {
+  for (int number : {buttonLevel, crateLevel, buttonLevel}) {
     plays.push_back({number, storedSolution(number)});
     for (std::uint64_t i = 0; i < 3; ++i) {
       level_solver::Rng rng(7, i);
