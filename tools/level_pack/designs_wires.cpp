@@ -108,20 +108,20 @@ Design UpAndOver() {
 }
 
 // The cat sits right under the mouse, in a nook with a live lid and a live gate on the belt's
-// side. Dropped straight, the mouse dies; a long slope across to the button at the far side
-// cuts both wires, and the belt running left brings the mouse back to the cat.
+// side. Dropped straight, the mouse dies. Its one peg is high at the left: a long slope from it
+// down to the button at the far side cuts both wires, and the belt running left brings the mouse
+// back to the cat.
 Design ThereAndBack() {
-  return design({{"Tikus", {-2.35f, 2.85f}}, {"Kucing", {-2.3f, -2.93f}}},
-                {place("Platform", {-2.3f, 1.75f}, 0, {0.5f, 1}),
-                 place("Ramp", {-2.425f, 2.25f}, 0, {-0.5f, 0.7f}),
-                 place("Platform", {0.9f, -2.1f}, 0, {0.7f, 1}),
-                 place("WireButton", {1.1f, -1.89f}), place("Wall", {2.65f, -2.0f}, 0, {1, 0.8f}),
+  return design({{"Tikus", {-1.9f, 2.8f}}, {"Kucing", {-2.3f, -2.93f}}},
+                {place("Block", {-2.35f, 2.1f}, 0, {0.3f, 0.3f}),
+                 place("Platform", {1.1f, -2.35f}, 0, {0.5f, 1}),
+                 place("WireButton", {1.2f, -2.14f}), place("Wall", {2.65f, -2.0f}, 0, {1, 0.8f}),
                  conveyor("ConveyorLong", {0.85f, -3.5f}, RotateDirection::Left, 150),
                  place("Platform", {-2.2f, -3.5f}, 0, {0.6f, 1}),
                  place("Platform", {-1.2f, -3.5f}, 0, {0.4f, 1}),
                  place("Wire", {-2.2f, -2.25f}, 0, {0.6f, 1}),
                  place("Wire", {-1.55f, -2.8f}, 90, {0.55f, 1})},
-                {stroke(10, {{-2.0f, 1.98f}, {-1.75f, 1.98f}, {0.45f, -1.88f}})});
+                {stroke(10, {{-2.45f, 2.35f}, {-2.15f, 2.3f}, {0.75f, -2.1f}})});
 }
 
 }  // namespace
