@@ -103,14 +103,16 @@ Design Shield() {
 
 // A live wire runs right across the middle of the screen but for one gap, and a line cannot
 // cross it: the one line from the peg at the top to the cat's ledge must thread the gap, and
-// the mouse rolling down it must clear both ends of the wire. It takes nearly the whole tank.
+// the mouse rolling down it must clear both ends of the wire. The peg is far to the left and the
+// gap to the right of the straight way down, so the line bends through the eye: nearly the whole
+// tank.
 Design NeedleEye() {
   return design(
-      {{"Tikus", {-1.5f, 2.7f}}, {"Kucing", {1.6f, -1.43f}}},
-      {place("Block", {-1.95f, 1.9f}, 0, {0.3f, 0.3f}), place("Wire", {-1.6f, 0}, 0, {1.2f, 1}),
-       place("Wire", {1.9f, 0}, 0, {0.9f, 1}), place("Platform", {1.5f, -2.0f}, 0, {0.6f, 1}),
-       place("Wall", {2.65f, -1.4f}, 0, {1, 0.45f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
-      {stroke(10, {{-2.05f, 2.15f}, {-1.75f, 2.1f}, {1.2f, -1.75f}})});
+      {{"Tikus", {-1.85f, 2.7f}}, {"Kucing", {1.95f, -1.03f}}},
+      {place("Block", {-2.3f, 1.9f}, 0, {0.3f, 0.3f}), place("Wire", {-1.5f, 0}, 0, {1.3f, 1}),
+       place("Wire", {2.25f, 0}, 0, {0.55f, 1}), place("Platform", {1.9f, -1.6f}, 0, {0.6f, 1}),
+       place("Wall", {2.65f, -1.0f}, 0, {1, 0.45f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {stroke(10, {{-2.4f, 2.15f}, {-2.1f, 2.1f}, {-0.1f, 0.45f}, {1.6f, -1.35f}})});
 }
 
 // A spike ball rolls down the ramp at the first frame, straight into the cat on its ledge. The

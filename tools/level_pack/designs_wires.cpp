@@ -47,17 +47,16 @@ Design KnockTheCat() {
       {stroke(10, {{0.8f, 2.75f}, {0.0f, 2.55f}})});
 }
 
-// The cat hangs over a pool with a wire below it. The straight slope from the mouse's ledge to
-// the post runs into the wire: the line must rise over it and catch the cat.
+// The cat hangs over a live wire at the far right, over a pool; the mouse falls past a peg at
+// the far left. Only a line slung from the peg to the post beyond the cat, passing between the
+// cat and the wire, catches the cat before it drops and carries the mouse the whole way to it.
 Design CatchTheCat() {
   return design(
-      {{"Tikus", {-2.3f, 2.25f}}, {"Kucing", {0.9f, 1.5f}}},
-      {place("Platform", {-1.95f, 0.6f}, 0, {0.85f, 1}), place("Ramp", {-2.05f, 1.25f}, 0, {-1, 1}),
-       place("Wire", {0.9f, 0.2f}, 0, {0.6f, 1}),
-       place("PlatformShort", {2.45f, -1.2f}, 0, {0.7f, 1}),
-       place("Wall", {2.65f, -0.45f}, 0, {1, 0.6f}),
-       place("DeadZone", {0.5f, -3.75f}, 0, {1.4f, 1})},
-      {stroke(10, {{-1.2f, 0.82f}, {1.6f, 0.82f}, {2.35f, -0.98f}})});
+      {{"Tikus", {-2.0f, 2.6f}}, {"Kucing", {1.6f, 1.0f}}},
+      {place("Block", {-2.45f, 1.6f}, 0, {0.3f, 0.3f}),
+       place("Wire", {1.45f, -0.3f}, 0, {0.55f, 1}), place("Block", {2.3f, -0.1f}, 0, {0.3f, 0.3f}),
+       place("Wall", {2.65f, 0.3f}, 0, {1, 0.5f}), place("DeadZone", {0, -3.75f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.55f, 1.85f}, {-2.25f, 1.82f}, {2.4f, 0.15f}})});
 }
 
 // The straight way down to the cat ends on a live lid over its nook. A long bridge across the
@@ -108,20 +107,20 @@ Design UpAndOver() {
 }
 
 // The cat sits right under the mouse, in a nook with a live lid and a live gate on the belt's
-// side. Dropped straight, the mouse dies; a long slope across to the button at the far side
-// cuts both wires, and the belt running left brings the mouse back to the cat.
+// side. Dropped straight, the mouse dies. Its one peg is high at the left: a long slope from it
+// down to the button at the far side cuts both wires, and the belt running left brings the mouse
+// back to the cat.
 Design ThereAndBack() {
-  return design({{"Tikus", {-2.35f, 2.85f}}, {"Kucing", {-2.3f, -2.93f}}},
-                {place("Platform", {-2.3f, 1.75f}, 0, {0.5f, 1}),
-                 place("Ramp", {-2.425f, 2.25f}, 0, {-0.5f, 0.7f}),
-                 place("Platform", {0.9f, -2.1f}, 0, {0.7f, 1}),
-                 place("WireButton", {1.1f, -1.89f}), place("Wall", {2.65f, -2.0f}, 0, {1, 0.8f}),
+  return design({{"Tikus", {-1.9f, 2.8f}}, {"Kucing", {-2.3f, -2.93f}}},
+                {place("Block", {-2.35f, 2.1f}, 0, {0.3f, 0.3f}),
+                 place("Platform", {1.1f, -2.35f}, 0, {0.5f, 1}),
+                 place("WireButton", {1.2f, -2.14f}), place("Wall", {2.65f, -2.0f}, 0, {1, 0.8f}),
                  conveyor("ConveyorLong", {0.85f, -3.5f}, RotateDirection::Left, 150),
                  place("Platform", {-2.2f, -3.5f}, 0, {0.6f, 1}),
                  place("Platform", {-1.2f, -3.5f}, 0, {0.4f, 1}),
                  place("Wire", {-2.2f, -2.25f}, 0, {0.6f, 1}),
                  place("Wire", {-1.55f, -2.8f}, 90, {0.55f, 1})},
-                {stroke(10, {{-2.0f, 1.98f}, {-1.75f, 1.98f}, {0.45f, -1.88f}})});
+                {stroke(10, {{-2.45f, 2.35f}, {-2.15f, 2.3f}, {0.75f, -2.1f}})});
 }
 
 }  // namespace
