@@ -44,7 +44,7 @@ Design SpikePit() {
                 {stroke(10, {{-1.0f, -1.78f}, {0.7f, -1.88f}})});
 }
 
-// 4. The mouse sits still on a peg high up. Any stroke that falls on it or pushes it knocks it
+// 4. The mouse sits still on the point of a peg. Any stroke that falls on it or pushes it knocks it
 // off; the valley below rolls it down to the cat wherever it lands, but a knock too wild throws
 // it past the valley's rims into the pools.
 Design Knock() {
@@ -57,15 +57,15 @@ Design Knock() {
                 {stroke(10, {{-1.2f, 1.2f}, {-0.2f, 1.2f}})});
 }
 
-// 5. A gap nearly as wide as the screen, over a pool, down to a lower ledge: the bridge takes
-// most of the tank, and a line that knocks the cat off drops it in the pool.
-Design LongBridge() {
-  return design(
-      {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
-      {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
-       place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
-       place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
-      {stroke(10, {{-2.1f, -1.23f}, {-1.5f, -1.23f}, {1.75f, -2.23f}})});
+// 5. A belt carries the mouse off its end; a slope from the post below to the cat's ledge
+// catches it.
+Design ConveyorRide() {
+  return design({{"Tikus", {-2.3f, 1.2f}}, {"Kucing", {2.1f, 0.12f}}},
+                {conveyor("Conveyor", {-1.7f, 0.6f}, RotateDirection::Right, 100),
+                 place("Block", {-0.55f, -0.1f}, 0, {0.3f, 0.3f}),
+                 place("Platform", {2.1f, -0.45f}, 0, {0.7f, 1}), place("Wall", {2.65f, 0.6f}),
+                 place("DeadZone", {0.3f, -3.8f}, 0, {1.2f, 1})},
+                {stroke(10, {{-0.62f, 0.17f}, {1.6f, -0.17f}})});
 }
 
 // 6. The mouse falls onto a bed of spikes; a slope from the post over them rolls it down to
@@ -77,15 +77,15 @@ Design SpikeRamp() {
                 {stroke(10, {{-1.4f, -2.04f}, {0.55f, -2.33f}, {1.25f, -2.74f}})});
 }
 
-// 7. A belt carries the mouse off its end; a slope from the post below to the cat's ledge
-// catches it.
-Design ConveyorRide() {
-  return design({{"Tikus", {-2.3f, 1.2f}}, {"Kucing", {2.1f, 0.12f}}},
-                {conveyor("Conveyor", {-1.7f, 0.6f}, RotateDirection::Right, 100),
-                 place("Block", {-0.55f, -0.1f}, 0, {0.3f, 0.3f}),
-                 place("Platform", {2.1f, -0.45f}, 0, {0.7f, 1}), place("Wall", {2.65f, 0.6f}),
-                 place("DeadZone", {0.3f, -3.8f}, 0, {1.2f, 1})},
-                {stroke(10, {{-0.62f, 0.17f}, {1.6f, -0.17f}})});
+// 7. A gap nearly as wide as the screen, over a pool, down to a lower ledge: the bridge takes
+// most of the tank, and a line that knocks the cat off drops it in the pool.
+Design LongBridge() {
+  return design(
+      {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
+      {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
+       place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
+       place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
+      {stroke(10, {{-2.1f, -1.23f}, {-1.5f, -1.23f}, {1.75f, -2.23f}})});
 }
 
 // 8. A belt carries the mouse away from the cat, to the left, off its end. A slope from the
@@ -188,9 +188,9 @@ Design Zigzag() {
 }  // namespace
 
 std::vector<Design> FirstDesigns() {
-  return {Bridge(),       Catch(),        SpikePit(), Knock(),       LongBridge(),
-          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),    CutThePower(),
-          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall(), Zigzag()};
+  return {Bridge(),       Catch(),      SpikePit(), Knock(),       ConveyorRide(),
+          SpikeRamp(),    LongBridge(), UTurn(),    Backstop(),    CutThePower(),
+          UnderTheWire(), PowerLine(),  TwoBelts(), OverTheWall(), Zigzag()};
 }
 
 }  // namespace level_pack
