@@ -139,7 +139,7 @@ Design PowerLine() {
   return design(
       {{"Tikus", {-2.37f, 0.7f}}, {"Kucing", {1.93f, -2.42f}}},
       {conveyor("Conveyor", {-1.77f, 0.1f}, RotateDirection::Right, 150),
-       place("Block", {-0.62f, -0.6f}, 0, {0.3f, 0.3f}),
+       place("Block", {-0.62f, -0.6f}, 0, {0.45f, 0.3f}),
        place("Platform", {1.03f, -0.9f}, -8, {0.6f, 1}), place("WireButton", {1.21f, -0.71f}, -8),
        place("Wire", {1.73f, -1.6f}, 0, {0.8f, 1}), place("Wire", {-0.27f, -2.4f}, 0, {1.2f, 1}),
        place("Platform", {1.73f, -3}), place("Wall", {2.65f, -1.2f}, 0, {1, 1.8f})},
