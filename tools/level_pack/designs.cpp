@@ -30,7 +30,7 @@ Design Bridge() {
 // and rolls it down to the cat. The mouse falls from high up, so a line drawn late still
 // catches it.
 Design Catch() {
-  return design({{"Kucing", {-1.7f, -0.93f}}, {"Tikus", {0.8f, 3.0f}}},
+  return design({{"Kucing", {-1.7f, -0.93f}}, {"Tikus", {0.8f, 2.75f}}},
                 {place("Platform", {-1.3f, -1.5f}), place("PlatformShort", {1.9f, -0.6f})},
                 {stroke(10, {{1.45f, -0.3f}, {-0.35f, -1.25f}})});
 }
