@@ -104,7 +104,8 @@ Design UTurn() {
 Design Backstop() {
   return design(
       {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
-      {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}), place("PlatformShort", {-0.3f, -2.6f}, 0, {1.6f, 1}),
+      {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}),
+       place("PlatformShort", {-0.3f, -2.6f}, 0, {1.6f, 1}),
        place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.0f}, 0, {5.6f, 1})},
       {});
 }
