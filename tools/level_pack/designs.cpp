@@ -16,63 +16,48 @@ using platform::Vector2;
 
 namespace {
 
-// 1. The mouse rolls down a ramp towards a gap; one line bridges it to the cat.
+// 1. The mouse rolls down a ramp towards a gap; one line bridges it to the cat. The gap is short
+// and the far ledge a little higher, so the mouse cannot jump it alone, while almost any line
+// from ledge to ledge wins: the first lesson is only that lines hold weight.
 Design Bridge() {
-  return design({{"Tikus", {-2.3f, 1.5f}}, {"Kucing", {1.8f, 0.42f}}},
+  return design({{"Tikus", {-2.3f, 1.5f}}, {"Kucing", {1.0f, 0.32f}}},
                 {place("Platform", {-1.8f, -0.15f}), place("Ramp", {-2.05f, 0.5f}, 0, {-1, 1}),
-                 place("Platform", {1.8f, -0.15f}), place("Wall", {2.55f, 1})},
-                {stroke(10, {{-1.15f, 0.12f}, {1.15f, 0.12f}})});
+                 place("Platform", {1.4f, -0.25f})},
+                {stroke(10, {{-1.15f, 0.12f}, {0.65f, 0.02f}})});
 }
 
-// 2. The mouse drops into the void; a sloping floor from the cat's ledge to a peg catches it
-// and rolls it down to the cat.
+// 2. The mouse drops into the void; a sloping floor from the peg to the cat's ledge catches it
+// and rolls it down to the cat. The mouse falls from high up, so a line drawn late still
+// catches it.
 Design Catch() {
-  return design({{"Kucing", {-1.9f, -0.93f}}, {"Tikus", {0.8f, 2}}},
-                {place("Platform", {-1.6f, -1.5f}), place("Block", {1.6f, -0.7f}, 0, {0.4f, 0.4f}),
-                 place("Wall", {-2.65f, -0.5f})},
-                {stroke(10, {{-1.0f, -1.24f}, {1.75f, -0.28f}})});
+  return design({{"Kucing", {-1.7f, -0.93f}}, {"Tikus", {0.8f, 2.75f}}},
+                {place("Platform", {-1.3f, -1.5f}), place("PlatformShort", {1.9f, -0.6f})},
+                {stroke(10, {{1.45f, -0.3f}, {-0.35f, -1.25f}})});
 }
 
-// 3. A pit of spikes between the mouse and the cat; a bridge over it lets the mouse pass.
+// 3. A pit of spikes between the mouse and the cat; a bridge over it lets the mouse pass, and a
+// line that falls in is lost on the spikes.
 Design SpikePit() {
-  return design({{"Tikus", {-2.3f, -0.4f}}, {"Kucing", {2.2f, -1.43f}}},
+  return design({{"Tikus", {-2.3f, -0.4f}}, {"Kucing", {1.1f, -1.53f}}},
                 {place("Platform", {-1.8f, -2}), place("Ramp", {-2.05f, -1.35f}, 0, {-1, 1}),
-                 place("Spikes", {0.2f, -3.2f}, 0, {1.6f, 1}), place("PlatformShort", {2.3f, -2}),
-                 place("Wall", {2.7f, -0.85f})},
-                {stroke(10, {{-1.15f, -1.73f}, {2.0f, -1.73f}})});
+                 place("Spikes", {-0.2f, -3.2f}, 0, {1.2f, 1}), place("Platform", {1.5f, -2.1f})},
+                {stroke(10, {{-1.0f, -1.78f}, {0.7f, -1.88f}})});
 }
 
-// 4. The mouse sits still on a flat ledge high up. A stroke that topples onto it knocks it off;
-// the ramp below rolls it on to the cat, over a pool that catches a wild knock.
+// 4. The mouse sits still on the point of a peg. Any stroke that falls on it or pushes it knocks it
+// off; the valley below rolls it down to the cat wherever it lands, but a knock too wild throws
+// it past the valley's rims into the pools.
 Design Knock() {
-  return design({{"Tikus", {-1.2f, 2.55f}}, {"Kucing", {1.7f, -1.95f}}},
-                {place("Platform", {-1.7f, 2.0f}), place("Ramp", {-0.3f, -1.9f}, 0, {-1, 1}),
-                 place("Platform", {1.6f, -2.5f}), place("Wall", {2.55f, -1.6f}),
-                 place("DeadZone", {0, -4.05f}, 0, {2.6f, 1})},
-                {});
+  return design({{"Tikus", {0, 0.3f}}, {"Kucing", {0, -2.4f}}},
+                {place("Block", {0, -0.33f}, 45, {0.3f, 0.3f}),
+                 place("Platform", {-1.2f, -2.6f}, -18, {1.1f, 1}),
+                 place("Platform", {1.2f, -2.6f}, 18, {1.1f, 1}),
+                 place("DeadZone", {-2.2f, -3.9f}, 0, {0.6f, 1}),
+                 place("DeadZone", {2.2f, -3.9f}, 0, {0.6f, 1})},
+                {stroke(10, {{-1.2f, 1.2f}, {-0.2f, 1.2f}})});
 }
 
-// 5. A gap nearly as wide as the screen, over a pool, down to a lower ledge: the bridge takes
-// most of the tank, and a line that knocks the cat off drops it in the pool.
-Design LongBridge() {
-  return design(
-      {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
-      {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
-       place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
-       place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
-      {stroke(10, {{-2.1f, -1.23f}, {-1.5f, -1.23f}, {1.75f, -2.23f}})});
-}
-
-// 6. The mouse falls onto a bed of spikes; a slope from the post over them rolls it down to
-// the cat.
-Design SpikeRamp() {
-  return design({{"Tikus", {-0.4f, 0.5f}}, {"Kucing", {1.9f, -2.44f}}},
-                {place("PlatformLong", {0.5f, -3}), place("Spikes", {-0.3f, -2.65f}, 0, {1.6f, 1}),
-                 place("Block", {-1.3f, -2.5f}, 0, {0.4f, 0.7f}), place("Wall", {2.65f, -2})},
-                {stroke(10, {{-1.4f, -2.04f}, {0.55f, -2.33f}, {1.25f, -2.74f}})});
-}
-
-// 7. A belt carries the mouse off its end; a slope from the post below to the cat's ledge
+// 5. A belt carries the mouse off its end; a slope from the post below to the cat's ledge
 // catches it.
 Design ConveyorRide() {
   return design({{"Tikus", {-2.3f, 1.2f}}, {"Kucing", {2.1f, 0.12f}}},
@@ -81,6 +66,26 @@ Design ConveyorRide() {
                  place("Platform", {2.1f, -0.45f}, 0, {0.7f, 1}), place("Wall", {2.65f, 0.6f}),
                  place("DeadZone", {0.3f, -3.8f}, 0, {1.2f, 1})},
                 {stroke(10, {{-0.62f, 0.17f}, {1.6f, -0.17f}})});
+}
+
+// 6. The mouse falls onto a bed of spikes; a slope from the post over them rolls it down to
+// the cat.
+Design SpikeRamp() {
+  return design({{"Tikus", {-0.4f, 2.5f}}, {"Kucing", {2.0f, -2.44f}}},
+                {place("PlatformLong", {0.5f, -3}), place("Spikes", {-0.3f, -2.65f}, 0, {1.6f, 1}),
+                 place("Block", {-1.3f, -2.5f}, 0, {0.4f, 0.7f})},
+                {stroke(10, {{-1.4f, -2.04f}, {0.55f, -2.33f}, {1.25f, -2.74f}})});
+}
+
+// 7. A gap nearly as wide as the screen, over a pool, down to a lower ledge: the bridge takes
+// most of the tank, and a line that knocks the cat off drops it in the pool.
+Design LongBridge() {
+  return design(
+      {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
+      {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
+       place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
+       place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
+      {stroke(10, {{-2.1f, -1.23f}, {-1.5f, -1.23f}, {1.75f, -2.23f}})});
 }
 
 // 8. A belt carries the mouse away from the cat, to the left, off its end. A slope from the
@@ -99,7 +104,8 @@ Design UTurn() {
 Design Backstop() {
   return design(
       {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
-      {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}), place("PlatformShort", {-0.3f, -2.6f}),
+      {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}),
+       place("PlatformShort", {-0.3f, -2.6f}, 0, {1.6f, 1}),
        place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.0f}, 0, {5.6f, 1})},
       {});
 }
@@ -134,7 +140,7 @@ Design PowerLine() {
   return design(
       {{"Tikus", {-2.37f, 0.7f}}, {"Kucing", {1.93f, -2.42f}}},
       {conveyor("Conveyor", {-1.77f, 0.1f}, RotateDirection::Right, 150),
-       place("Block", {-0.62f, -0.6f}, 0, {0.3f, 0.3f}),
+       place("Block", {-0.62f, -0.6f}, 0, {0.45f, 0.3f}),
        place("Platform", {1.03f, -0.9f}, -8, {0.6f, 1}), place("WireButton", {1.21f, -0.71f}, -8),
        place("Wire", {1.73f, -1.6f}, 0, {0.8f, 1}), place("Wire", {-0.27f, -2.4f}, 0, {1.2f, 1}),
        place("Platform", {1.73f, -3}), place("Wall", {2.65f, -1.2f}, 0, {1, 1.8f})},
@@ -183,9 +189,9 @@ Design Zigzag() {
 }  // namespace
 
 std::vector<Design> FirstDesigns() {
-  return {Bridge(),       Catch(),        SpikePit(), Knock(),       LongBridge(),
-          SpikeRamp(),    ConveyorRide(), UTurn(),    Backstop(),    CutThePower(),
-          UnderTheWire(), PowerLine(),    TwoBelts(), OverTheWall(), Zigzag()};
+  return {Bridge(),       Catch(),      SpikePit(), Knock(),       ConveyorRide(),
+          SpikeRamp(),    LongBridge(), UTurn(),    Backstop(),    CutThePower(),
+          UnderTheWire(), PowerLine(),  TwoBelts(), OverTheWall(), Zigzag()};
 }
 
 }  // namespace level_pack
