@@ -19,18 +19,20 @@ Design FarPeg() {
       {stroke(10, {{2.25f, 0.9f}, {-1.65f, -2.62f}})});
 }
 
-// Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes, and a
-// wall hangs from the roof between them: one slope from peg to peg under the whole roof catches
-// both and rolls them together beneath the wall.
+// Back to back on a roof, the cat and the mouse roll off opposite sides towards the pool, and a
+// wall hangs from the roof between them. The pegs they could meet on sit far apart at the two
+// edges, one high and one low: only one slope from peg to peg, under the whole roof, catches both
+// and rolls the mouse down to the cat beneath the wall.
 Design Apart() {
   return design(
       {{"Tikus", {-0.5f, 2.3f}}, {"Kucing", {0.5f, 2.3f}}},
       {place("Ramp", {-0.75f, 1.5f}), place("Ramp", {0.75f, 1.5f}, 0, {-1, 1}),
-       place("Wall", {0, -0.3f}, 0, {1, 1.3f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
+       place("Wall", {0, 0.1f}, 0, {1, 0.9f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
        place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}),
-       place("Block", {-2.35f, -2.55f}, 0, {0.3f, 0.3f}),
-       place("Block", {2.35f, -3.25f}, 0, {0.3f, 0.3f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
-      {stroke(10, {{-2.4f, -2.28f}, {2.4f, -2.98f}})});
+       place("Block", {-2.35f, -1.2f}, 0, {0.3f, 0.3f}),
+       place("Block", {2.35f, -3.25f}, 0, {0.3f, 0.3f}),
+       place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.38f, -0.83f}, {2.38f, -2.96f}})});
 }
 
 // The mouse is shut in a pit at the bottom left. The cat has to come to it: from the cat's
