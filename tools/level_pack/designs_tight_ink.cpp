@@ -49,17 +49,16 @@ Design CatComesDown() {
 }
 
 // The mouse drops onto a peg by the right edge; the cat waits low at the left behind a tall post
-// of spikes. The line from the peg must lie over the post's cap, under the wall hanging above it,
-// before it bends down to the cat.
+// of spikes, which kills a mouse knocked off the peg. The line from the peg must lie over the
+// post's sharp tip, under the wall hanging above it, before it bends down to the cat.
 Design OverThePost() {
   return design(
       {{"Tikus", {1.45f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
-      {place("Spikes", {0.3f, -1.75f}, 90, {3.5f, 1}),
-       place("Block", {0.3f, 0.1f}, 0, {0.8f, 0.2f}),
+      {place("Spikes", {0.3f, -1.65f}, 90, {3.7f, 1}),
        place("Block", {1.5f, 0.55f}, 0, {0.3f, 0.2f}), place("Wall", {0.3f, 2.4f}, 0, {1, 0.8f}),
        place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
        place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{1.65f, 0.8f}, {-0.15f, 0.32f}, {-1.55f, -2.72f}})});
+      {stroke(10, {{1.65f, 0.8f}, {-0.15f, 0.4f}, {-1.55f, -2.72f}})});
 }
 
 // The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
