@@ -73,16 +73,17 @@ Design Carpet() {
       {stroke(10, {{-2.55f, 0.62f}, {1.37f, -0.36f}, {1.55f, -0.95f}})});
 }
 
-// A wall from top to bottom has one window in it. The slope from the only peg, at the left edge,
-// down to the cat has to thread it, low enough for the mouse to pass under its top.
+// A wall from top to bottom has one window in it. The steep slope from the only peg, high at the
+// left edge, down to the cat low at the right edge has to rest on the window's sill to carry the
+// mouse through, and reach on across to butt against the cat's ledge.
 Design Window() {
   return design(
-      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.35f, -1.65f}}},
-      {place("Block", {-2.45f, 0.15f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.6f}, 0, {1, 1.7f}),
-       place("Wall", {0.8f, -2.65f}, 0, {1, 0.95f}),
-       place("Platform", {2.25f, -2.35f}, 0, {0.55f, 1}),
+      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.1f, -2.05f}}},
+      {place("Block", {-2.45f, 0.9f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.55f}, 0, {1, 1.75f}),
+       place("Wall", {0.8f, -2.775f}, 0, {1, 0.825f}),
+       place("Platform", {2.25f, -2.6f}, 0, {0.55f, 1}),
        place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{-2.3f, 0.5f}, {1.8f, -2.07f}})});
+      {stroke(10, {{-2.3f, 1.32f}, {1.62f, -2.5f}})});
 }
 
 // Two pegs at the left edge. The slope from the low one is short, but a live wire hangs across
