@@ -19,18 +19,20 @@ Design FarPeg() {
       {stroke(10, {{2.25f, 0.9f}, {-1.65f, -2.62f}})});
 }
 
-// Back to back on a roof, the cat and the mouse roll off opposite sides towards the spikes, and a
-// wall hangs from the roof between them: one slope from peg to peg under the whole roof catches
-// both and rolls them together beneath the wall.
+// Back to back on a roof, the cat and the mouse roll off opposite sides towards the pool, and a
+// wall hangs from the roof between them. The pegs they could meet on sit far apart at the two
+// edges, one high and one low: only one slope from peg to peg, under the whole roof, catches both
+// and rolls the mouse down to the cat beneath the wall.
 Design Apart() {
   return design(
       {{"Tikus", {-0.5f, 2.3f}}, {"Kucing", {0.5f, 2.3f}}},
       {place("Ramp", {-0.75f, 1.5f}), place("Ramp", {0.75f, 1.5f}, 0, {-1, 1}),
-       place("Wall", {0, -0.3f}, 0, {1, 1.3f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
+       place("Wall", {0, 0.1f}, 0, {1, 0.9f}), place("Wall", {-2.65f, -1.5f}, 0, {1, 2.1f}),
        place("Wall", {2.65f, -1.5f}, 0, {1, 2.1f}),
-       place("Block", {-2.35f, -2.55f}, 0, {0.3f, 0.3f}),
-       place("Block", {2.35f, -3.25f}, 0, {0.3f, 0.3f}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
-      {stroke(10, {{-2.4f, -2.28f}, {2.4f, -2.98f}})});
+       place("Block", {-2.35f, -1.2f}, 0, {0.3f, 0.3f}),
+       place("Block", {2.35f, -3.25f}, 0, {0.3f, 0.3f}),
+       place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.38f, -0.83f}, {2.38f, -2.96f}})});
 }
 
 // The mouse is shut in a pit at the bottom left. The cat has to come to it: from the cat's
@@ -47,17 +49,16 @@ Design CatComesDown() {
 }
 
 // The mouse drops onto a peg by the right edge; the cat waits low at the left behind a tall post
-// of spikes. The line from the peg must lie over the post's cap, under the wall hanging above it,
-// before it bends down to the cat.
+// of spikes, which kills a mouse knocked off the peg. The line from the peg must lie over the
+// post's sharp tip, under the wall hanging above it, before it bends down to the cat.
 Design OverThePost() {
   return design(
       {{"Tikus", {1.45f, 2.6f}}, {"Kucing", {-2.1f, -2.45f}}},
-      {place("Spikes", {0.3f, -1.75f}, 90, {3.5f, 1}),
-       place("Block", {0.3f, 0.1f}, 0, {0.8f, 0.2f}),
+      {place("Spikes", {0.3f, -1.65f}, 90, {3.7f, 1}),
        place("Block", {1.5f, 0.55f}, 0, {0.3f, 0.2f}), place("Wall", {0.3f, 2.4f}, 0, {1, 0.8f}),
        place("Platform", {-2.1f, -3.0f}, 0, {0.7f, 1}),
        place("Wall", {-2.65f, -2.3f}, 0, {1, 0.55f}), place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{1.65f, 0.8f}, {-0.15f, 0.32f}, {-1.55f, -2.72f}})});
+      {stroke(10, {{1.65f, 0.8f}, {-0.15f, 0.4f}, {-1.55f, -2.72f}})});
 }
 
 // The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
@@ -72,16 +73,17 @@ Design Carpet() {
       {stroke(10, {{-2.55f, 0.62f}, {1.37f, -0.36f}, {1.55f, -0.95f}})});
 }
 
-// A wall from top to bottom has one window in it. The slope from the only peg, at the left edge,
-// down to the cat has to thread it, low enough for the mouse to pass under its top.
+// A wall from top to bottom has one window in it. The steep slope from the only peg, high at the
+// left edge, down to the cat low at the right edge has to rest on the window's sill to carry the
+// mouse through, and reach on across to butt against the cat's ledge.
 Design Window() {
   return design(
-      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.35f, -1.65f}}},
-      {place("Block", {-2.45f, 0.15f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.6f}, 0, {1, 1.7f}),
-       place("Wall", {0.8f, -2.65f}, 0, {1, 0.95f}),
-       place("Platform", {2.25f, -2.35f}, 0, {0.55f, 1}),
+      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.1f, -2.05f}}},
+      {place("Block", {-2.45f, 0.9f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.55f}, 0, {1, 1.75f}),
+       place("Wall", {0.8f, -2.775f}, 0, {1, 0.825f}),
+       place("Platform", {2.25f, -2.6f}, 0, {0.55f, 1}),
        place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{-2.3f, 0.5f}, {1.8f, -2.07f}})});
+      {stroke(10, {{-2.3f, 1.32f}, {1.62f, -2.5f}})});
 }
 
 // Two pegs at the left edge. The slope from the low one is short, but a live wire hangs across
