@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -21,6 +23,12 @@ bool isWhite(SDL_Color colour) {
 
 bool sameColour(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameDraw(const LayerDraw& a, const LayerDraw& b) {
+  return a.sprite == b.sprite && a.texture == b.texture && a.rect.x == b.rect.x &&
+         a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h &&
+         sameColour(a.colour, b.colour) && a.blend == b.blend && SDL_RectEquals(&a.clip, &b.clip);
 }
 
 // The side of the squares a kept mesh picture is cut into to skip the clear ones and copy the
@@ -103,6 +111,9 @@ GraphicsDevice::~GraphicsDevice() {
   for (auto& [key, picture] : meshPictures_) {
     picture.still.destroy();
     picture.turnable.destroy();
+  }
+  for (auto& [key, layer] : layers_) {
+    layer.destroy();
   }
 }
 
@@ -552,6 +563,295 @@ GraphicsDevice::Painted GraphicsDevice::paint(std::span<const SDL_Vertex> vertic
   return {.texture = texture, .area = area, .pieces = {}};
 }
 
+void GraphicsDevice::drawFlat(const LayerDraw& draw, SDL_BlendMode blend) {
+  const SDL_Color& c = draw.colour;
+  if (!draw.texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &draw.rect);
+    return;
+  }
+  SDL_SetTextureColorMod(draw.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(draw.texture, c.a);
+  SDL_SetTextureBlendMode(draw.texture, blend);
+  if (blend == SDL_BLENDMODE_NONE || !isWhite(c) ||
+      !drawCopyInPieces(draw.texture, static_cast<int>(draw.rect.x),
+                        static_cast<int>(draw.rect.y))) {
+    SDL_RenderCopyF(renderer_, draw.texture, nullptr, &draw.rect);
+  }
+}
+
+void GraphicsDevice::drawEach(const std::vector<LayerDraw>& draws, const std::vector<size_t>* only,
+                              const SDL_Rect* within) {
+  auto drawOne = [&](const LayerDraw& draw) {
+    SDL_Rect clip = draw.clip;
+    if (within && !SDL_IntersectRect(&draw.clip, within, &clip)) {
+      return;
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    drawFlat(draw);
+  };
+  if (only) {
+    for (size_t index : *only) {
+      drawOne(draws[index]);
+    }
+  } else {
+    for (const LayerDraw& draw : draws) {
+      drawOne(draw);
+    }
+  }
+}
+
+void GraphicsDevice::drawLayer(const std::shared_ptr<const LayerPictureKey>& key,
+                               std::vector<LayerDraw>& draws) {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  int width = 0;
+  int height = 0;
+  if (!key || !target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0) {
+    drawEach(draws, nullptr, nullptr);
+    return;
+  }
+  LayerPicture& layer = layers_[key.get()];
+  const bool same =
+      !layer.key.expired() && layer.key.lock() == key && layer.target == target &&
+      layer.width == width && layer.height == height &&
+      std::equal(draws.begin(), draws.end(), layer.draws.begin(), layer.draws.end(),
+                 [](const LayerDraw& a, const LayerDraw& b) { return sameDraw(a, b); });
+  if (!same) {
+    // Changed: drawn draw by draw until it is drawn the same way twice.
+    layer.destroy();
+    layer.key = key;
+    layer.target = target;
+    layer.width = width;
+    layer.height = height;
+    layer.draws = std::move(draws);
+    drawEach(layer.draws, nullptr, nullptr);
+    return;
+  }
+  if (!layer.composed) {
+    compose(layer);
+  }
+  if (!layer.picture) {
+    drawEach(layer.draws, nullptr, nullptr);
+    return;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const SDL_Rect& area : layer.opaque) {
+    SDL_RenderCopy(renderer_, layer.solid, &area, &area);
+  }
+  for (const SDL_Rect& area : layer.blended) {
+    SDL_RenderCopy(renderer_, layer.picture, &area, &area);
+  }
+  for (const LayerPicture::Drawn& drawn : layer.direct) {
+    drawEach(layer.draws, &drawn.draws, &drawn.area);
+  }
+}
+
+void GraphicsDevice::LayerPicture::dropPicture() {
+  if (picture) {
+    SDL_DestroyTexture(picture);
+  }
+  if (solid) {
+    SDL_DestroyTexture(solid);
+  }
+  picture = nullptr;
+  solid = nullptr;
+  opaque.clear();
+  blended.clear();
+  direct.clear();
+}
+
+void GraphicsDevice::LayerPicture::destroy() {
+  dropPicture();
+  *this = {};
+}
+
+// Each draw is put alone on the clear picture and read back: that tells which squares of the
+// target it shows in and which it hides whole. Then each square gets, in the picture, what it
+// can be drawn from exactly, and the squares are joined into rectangles of one kind.
+void GraphicsDevice::compose(LayerPicture& layer) {
+  layer.composed = true;
+  ++layerCompositions_;
+  const int width = layer.width;
+  const int height = layer.height;
+  layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height);
+  if (!layer.picture) {
+    return;
+  }
+  SDL_SetTextureBlendMode(layer.picture, SDL_BLENDMODE_BLEND);
+  const int columns = (width + kInkTile - 1) / kInkTile;
+  const int rows = (height + kInkTile - 1) / kInkTile;
+  const auto squares = static_cast<size_t>(columns) * static_cast<size_t>(rows);
+  std::vector<std::vector<size_t>> shownBy(squares);
+  std::vector<long> hiddenBelow(squares, -1);  // the topmost draw that covers the square opaque
+  auto squareOf = [&](int column, int row) {
+    return SDL_Rect{column * kInkTile, row * kInkTile,
+                    std::min(kInkTile, width - column * kInkTile),
+                    std::min(kInkTile, height - row * kInkTile)};
+  };
+  const SDL_Rect whole{0, 0, width, height};
+  std::vector<Uint32> pixels;
+  TargetSwitch into(renderer_, layer.picture);
+  auto clearPicture = [&](const SDL_Rect* area) {
+    SDL_RenderSetClipRect(renderer_, area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, area);
+  };
+  clearPicture(&whole);
+  for (size_t index = 0; index < layer.draws.size(); ++index) {
+    const LayerDraw& draw = layer.draws[index];
+    const SDL_Rect bounds{static_cast<int>(std::floor(draw.rect.x)) - 1,
+                          static_cast<int>(std::floor(draw.rect.y)) - 1,
+                          static_cast<int>(std::ceil(draw.rect.w)) + 3,
+                          static_cast<int>(std::ceil(draw.rect.h)) + 3};
+    SDL_Rect clipped{};
+    SDL_Rect reach{};
+    if (!SDL_IntersectRect(&bounds, &draw.clip, &clipped) ||
+        !SDL_IntersectRect(&clipped, &whole, &reach)) {
+      continue;
+    }
+    SDL_RenderSetClipRect(renderer_, &reach);
+    drawFlat(draw, SDL_BLENDMODE_NONE);
+    pixels.resize(static_cast<size_t>(reach.w) * static_cast<size_t>(reach.h));
+    if (SDL_RenderReadPixels(renderer_, &reach, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             reach.w * static_cast<int>(sizeof(Uint32))) != 0) {
+      layer.dropPicture();
+      return;
+    }
+    clearPicture(&reach);
+    // A blended fill changes even the pixels it gives no alpha.
+    const bool blendedFill = !draw.texture && draw.blend != SDL_BLENDMODE_NONE;
+    for (int row = reach.y / kInkTile; row <= (reach.y + reach.h - 1) / kInkTile; ++row) {
+      for (int column = reach.x / kInkTile; column <= (reach.x + reach.w - 1) / kInkTile;
+           ++column) {
+        const SDL_Rect square = squareOf(column, row);
+        SDL_Rect part{};
+        SDL_IntersectRect(&square, &reach, &part);
+        bool any = blendedFill;
+        bool all = part.w == square.w && part.h == square.h;
+        for (int y = part.y; y < part.y + part.h; ++y) {
+          const Uint32* line =
+              pixels.data() + static_cast<size_t>(y - reach.y) * static_cast<size_t>(reach.w);
+          for (int x = part.x; x < part.x + part.w; ++x) {
+            const Uint32 alpha = line[x - reach.x] >> 24;
+            any = any || alpha != 0;
+            all = all && alpha == 255;
+          }
+        }
+        const size_t at =
+            static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+        if (any) {
+          shownBy[at].push_back(index);
+        }
+        if (all) {
+          hiddenBelow[at] = static_cast<long>(index);
+        }
+      }
+    }
+  }
+  // What each square is drawn from: the draws that show there, from the one that hides all
+  // below it, if any.
+  enum class Kind { Clear, Opaque, Blended, Direct };
+  struct Square {
+    Kind kind = Kind::Clear;
+    std::vector<size_t> draws;
+  };
+  auto classify = [&](size_t at) {
+    Square square;
+    std::vector<size_t>& shown = shownBy[at];
+    auto first = shown.begin();
+    if (hiddenBelow[at] >= 0) {
+      first = std::find(shown.begin(), shown.end(), static_cast<size_t>(hiddenBelow[at]));
+    }
+    square.draws.assign(first, shown.end());
+    if (square.draws.empty()) {
+      return square;
+    }
+    const LayerDraw& bottom = layer.draws[square.draws.front()];
+    const bool plain = bottom.texture ? isWhite(bottom.colour) : bottom.blend == SDL_BLENDMODE_NONE;
+    if (hiddenBelow[at] >= 0) {
+      square.kind = Kind::Opaque;
+    } else if (square.draws.size() == 1 && plain) {
+      square.kind = Kind::Blended;
+    } else {
+      square.kind = Kind::Direct;
+    }
+    return square;
+  };
+  struct Run {
+    SDL_Rect area;
+    Kind kind;
+    std::vector<size_t> draws;
+  };
+  std::vector<Run> done;
+  std::vector<Run> open;  // the runs of the row above, still to grow down
+  for (int row = 0; row < rows; ++row) {
+    std::vector<Run> current;
+    for (int column = 0; column < columns; ++column) {
+      const SDL_Rect area = squareOf(column, row);
+      Square square = classify(static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                               static_cast<size_t>(column));
+      if (square.kind == Kind::Clear) {
+        continue;
+      }
+      // The square's pixels, where they are drawn from the picture.
+      if (square.kind != Kind::Direct) {
+        for (size_t index : square.draws) {
+          const LayerDraw& draw = layer.draws[index];
+          SDL_Rect clip{};
+          if (SDL_IntersectRect(&area, &draw.clip, &clip)) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            drawFlat(draw, index == square.draws.front() ? SDL_BLENDMODE_NONE : draw.blend);
+          }
+        }
+      }
+      if (square.kind != Kind::Direct) {
+        square.draws.clear();
+      }
+      if (!current.empty() && current.back().kind == square.kind &&
+          current.back().draws == square.draws &&
+          current.back().area.x + current.back().area.w == area.x) {
+        current.back().area.w += area.w;
+      } else {
+        current.push_back({area, square.kind, std::move(square.draws)});
+      }
+    }
+    std::vector<Run> grown;
+    for (Run& run : current) {
+      auto above = std::find_if(open.begin(), open.end(), [&](const Run& o) {
+        return o.area.x == run.area.x && o.area.w == run.area.w && o.kind == run.kind &&
+               o.draws == run.draws;
+      });
+      if (above != open.end()) {
+        run.area.y = above->area.y;
+        run.area.h += above->area.h;
+        open.erase(above);
+      }
+      grown.push_back(std::move(run));
+    }
+    std::move(open.begin(), open.end(), std::back_inserter(done));
+    open = std::move(grown);
+  }
+  std::move(open.begin(), open.end(), std::back_inserter(done));
+  for (Run& run : done) {
+    if (run.kind == Kind::Opaque) {
+      layer.opaque.push_back(run.area);
+    } else if (run.kind == Kind::Blended) {
+      layer.blended.push_back(run.area);
+    } else {
+      layer.direct.push_back({run.area, std::move(run.draws)});
+    }
+  }
+  if (!layer.opaque.empty()) {
+    layer.solid = solidCopy(layer.picture, width, height);
+    if (!layer.solid) {
+      layer.dropPicture();
+    }
+  }
+}
+
 void GraphicsDevice::releaseUnusedTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     Entry& entry = it->second;
@@ -568,6 +868,14 @@ void GraphicsDevice::releaseUnusedTextures() {
       return true;
     });
     ++it;
+  }
+  for (auto it = layers_.begin(); it != layers_.end();) {
+    if (it->second.key.expired()) {
+      it->second.destroy();
+      it = layers_.erase(it);
+    } else {
+      ++it;
+    }
   }
   for (auto it = meshPictures_.begin(); it != meshPictures_.end();) {
     MeshPicture& picture = it->second;
