@@ -666,156 +666,165 @@ void GraphicsDevice::LayerPicture::destroy() {
   *this = {};
 }
 
-// Each draw is put alone on the clear picture and read back: that tells which squares of the
-// target it shows in and which it hides whole. Then each square gets, in the picture, what it
-// can be drawn from exactly, and the squares are joined into rectangles of one kind.
+// Each draw is put alone on a clear picture and read back, which tells for every pixel what is
+// drawn there: below the topmost draw that is opaque there, nothing shows, and so the pixel
+// comes out the same over any world; where only one draw shows, and nothing hides what lies
+// under it, blending its own pixel gives what drawing it would. The picture holds those; the
+// squares with pixels of neither kind are drawn draw by draw.
 void GraphicsDevice::compose(LayerPicture& layer) {
   layer.composed = true;
   ++layerCompositions_;
   const int width = layer.width;
   const int height = layer.height;
-  layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    width, height);
-  if (!layer.picture) {
+  const auto pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+  SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!scratch || !layer.picture) {
+    if (scratch) {
+      SDL_DestroyTexture(scratch);
+    }
+    layer.dropPicture();
     return;
   }
   SDL_SetTextureBlendMode(layer.picture, SDL_BLENDMODE_BLEND);
-  const int columns = (width + kInkTile - 1) / kInkTile;
-  const int rows = (height + kInkTile - 1) / kInkTile;
-  const auto squares = static_cast<size_t>(columns) * static_cast<size_t>(rows);
-  std::vector<std::vector<size_t>> shownBy(squares);
-  std::vector<long> hiddenBelow(squares, -1);  // the topmost draw that covers the square opaque
-  auto squareOf = [&](int column, int row) {
-    return SDL_Rect{column * kInkTile, row * kInkTile,
-                    std::min(kInkTile, width - column * kInkTile),
-                    std::min(kInkTile, height - row * kInkTile)};
-  };
+  // Per pixel: whether a draw there is opaque, how many show above the topmost such, whether
+  // one of those is a blended fill (SDL blends fills by other sums than pictures), and the
+  // pixel of the last draw that showed there.
+  std::vector<Uint8> hidden(pixelCount, 0);
+  std::vector<Uint8> shown(pixelCount, 0);
+  std::vector<Uint8> filled(pixelCount, 0);
+  std::vector<Uint32> own(pixelCount, 0);
+  std::vector<SDL_Rect> reaches(layer.draws.size(), SDL_Rect{0, 0, 0, 0});
   const SDL_Rect whole{0, 0, width, height};
   std::vector<Uint32> pixels;
-  TargetSwitch into(renderer_, layer.picture);
-  auto clearPicture = [&](const SDL_Rect* area) {
-    SDL_RenderSetClipRect(renderer_, area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, area);
-  };
-  clearPicture(&whole);
-  for (size_t index = 0; index < layer.draws.size(); ++index) {
-    const LayerDraw& draw = layer.draws[index];
-    const SDL_Rect bounds{static_cast<int>(std::floor(draw.rect.x)) - 1,
-                          static_cast<int>(std::floor(draw.rect.y)) - 1,
-                          static_cast<int>(std::ceil(draw.rect.w)) + 3,
-                          static_cast<int>(std::ceil(draw.rect.h)) + 3};
-    SDL_Rect clipped{};
-    SDL_Rect reach{};
-    if (!SDL_IntersectRect(&bounds, &draw.clip, &clipped) ||
-        !SDL_IntersectRect(&clipped, &whole, &reach)) {
-      continue;
-    }
-    SDL_RenderSetClipRect(renderer_, &reach);
-    drawFlat(draw, SDL_BLENDMODE_NONE);
-    pixels.resize(static_cast<size_t>(reach.w) * static_cast<size_t>(reach.h));
-    if (SDL_RenderReadPixels(renderer_, &reach, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                             reach.w * static_cast<int>(sizeof(Uint32))) != 0) {
-      layer.dropPicture();
-      return;
-    }
-    clearPicture(&reach);
-    // A blended fill changes even the pixels it gives no alpha.
-    const bool blendedFill = !draw.texture && draw.blend != SDL_BLENDMODE_NONE;
-    for (int row = reach.y / kInkTile; row <= (reach.y + reach.h - 1) / kInkTile; ++row) {
-      for (int column = reach.x / kInkTile; column <= (reach.x + reach.w - 1) / kInkTile;
-           ++column) {
-        const SDL_Rect square = squareOf(column, row);
-        SDL_Rect part{};
-        SDL_IntersectRect(&square, &reach, &part);
-        bool any = blendedFill;
-        bool all = part.w == square.w && part.h == square.h;
-        for (int y = part.y; y < part.y + part.h; ++y) {
-          const Uint32* line =
-              pixels.data() + static_cast<size_t>(y - reach.y) * static_cast<size_t>(reach.w);
-          for (int x = part.x; x < part.x + part.w; ++x) {
-            const Uint32 alpha = line[x - reach.x] >> 24;
-            any = any || alpha != 0;
-            all = all && alpha == 255;
+  bool read = true;
+  {
+    TargetSwitch into(renderer_, scratch);
+    auto clearPicture = [&](const SDL_Rect* area) {
+      SDL_RenderSetClipRect(renderer_, area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderFillRect(renderer_, area);
+    };
+    clearPicture(&whole);
+    for (size_t index = 0; index < layer.draws.size() && read; ++index) {
+      const LayerDraw& draw = layer.draws[index];
+      const SDL_Rect bounds{static_cast<int>(std::floor(draw.rect.x)) - 1,
+                            static_cast<int>(std::floor(draw.rect.y)) - 1,
+                            static_cast<int>(std::ceil(draw.rect.w)) + 3,
+                            static_cast<int>(std::ceil(draw.rect.h)) + 3};
+      SDL_Rect clipped{};
+      SDL_Rect& reach = reaches[index];
+      if (!SDL_IntersectRect(&bounds, &draw.clip, &clipped) ||
+          !SDL_IntersectRect(&clipped, &whole, &reach)) {
+        reach = {0, 0, 0, 0};
+        continue;
+      }
+      SDL_RenderSetClipRect(renderer_, &reach);
+      drawFlat(draw, SDL_BLENDMODE_NONE);
+      pixels.resize(static_cast<size_t>(reach.w) * static_cast<size_t>(reach.h));
+      read = SDL_RenderReadPixels(renderer_, &reach, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                  reach.w * static_cast<int>(sizeof(Uint32))) == 0;
+      clearPicture(&reach);
+      const bool blendedFill = !draw.texture && draw.blend != SDL_BLENDMODE_NONE;
+      const bool plain = draw.texture ? isWhite(draw.colour) : !blendedFill;
+      for (int y = 0; y < reach.h && read; ++y) {
+        const size_t row = static_cast<size_t>(reach.y + y) * static_cast<size_t>(width);
+        for (int x = 0; x < reach.w; ++x) {
+          const Uint32 pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(reach.w) +
+                                      static_cast<size_t>(x)];
+          const Uint32 alpha = pixel >> 24;
+          if (alpha == 0 && !blendedFill) {
+            continue;
           }
-        }
-        const size_t at =
-            static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
-        if (any) {
-          shownBy[at].push_back(index);
-        }
-        if (all) {
-          hiddenBelow[at] = static_cast<long>(index);
+          const size_t at = row + static_cast<size_t>(reach.x + x);
+          if (alpha == 255 && (plain || draw.blend == SDL_BLENDMODE_NONE)) {
+            hidden[at] = 1;
+          } else {
+            shown[at] = static_cast<Uint8>(std::min(shown[at] + 1, 2));
+            filled[at] = static_cast<Uint8>(filled[at] | (plain ? 0 : 1));
+          }
+          own[at] = pixel;
         }
       }
     }
+    // Every draw in turn, for the pixels some draw hides all below.
+    if (read) {
+      clearPicture(&whole);
+      for (const LayerDraw& draw : layer.draws) {
+        SDL_RenderSetClipRect(renderer_, &draw.clip);
+        drawFlat(draw);
+      }
+      pixels.resize(pixelCount);
+      read = SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                  width * static_cast<int>(sizeof(Uint32))) == 0;
+    }
   }
-  // What each square is drawn from: the draws that show there, from the one that hides all
-  // below it, if any.
+  SDL_DestroyTexture(scratch);
+  if (!read) {
+    layer.dropPicture();
+    return;
+  }
   enum class Kind { Clear, Opaque, Blended, Direct };
-  struct Square {
-    Kind kind = Kind::Clear;
-    std::vector<size_t> draws;
-  };
-  auto classify = [&](size_t at) {
-    Square square;
-    std::vector<size_t>& shown = shownBy[at];
-    auto first = shown.begin();
-    if (hiddenBelow[at] >= 0) {
-      first = std::find(shown.begin(), shown.end(), static_cast<size_t>(hiddenBelow[at]));
+  auto kindOf = [&](const SDL_Rect& square) {
+    bool anyShown = false;
+    bool allHidden = true;
+    for (int y = square.y; y < square.y + square.h; ++y) {
+      for (int x = square.x; x < square.x + square.w; ++x) {
+        const size_t at =
+            static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+        if (hidden[at]) {
+          // Drawn over whatever lies below: the pixel is what drawing them all gives.
+          own[at] = pixels[at] | 0xff000000u;
+          anyShown = true;
+          continue;
+        }
+        allHidden = false;
+        if (shown[at] > 1 || filled[at]) {
+          return Kind::Direct;
+        }
+        if (shown[at] == 0) {
+          own[at] = 0;
+        }
+        anyShown = anyShown || shown[at] == 1;
+      }
     }
-    square.draws.assign(first, shown.end());
-    if (square.draws.empty()) {
-      return square;
-    }
-    const LayerDraw& bottom = layer.draws[square.draws.front()];
-    const bool plain = bottom.texture ? isWhite(bottom.colour) : bottom.blend == SDL_BLENDMODE_NONE;
-    if (hiddenBelow[at] >= 0) {
-      square.kind = Kind::Opaque;
-    } else if (square.draws.size() == 1 && plain) {
-      square.kind = Kind::Blended;
-    } else {
-      square.kind = Kind::Direct;
-    }
-    return square;
+    return allHidden ? Kind::Opaque : anyShown ? Kind::Blended : Kind::Clear;
   };
   struct Run {
     SDL_Rect area;
     Kind kind;
     std::vector<size_t> draws;
   };
+  const int columns = (width + kInkTile - 1) / kInkTile;
+  const int rows = (height + kInkTile - 1) / kInkTile;
   std::vector<Run> done;
   std::vector<Run> open;  // the runs of the row above, still to grow down
   for (int row = 0; row < rows; ++row) {
     std::vector<Run> current;
     for (int column = 0; column < columns; ++column) {
-      const SDL_Rect area = squareOf(column, row);
-      Square square = classify(static_cast<size_t>(row) * static_cast<size_t>(columns) +
-                               static_cast<size_t>(column));
-      if (square.kind == Kind::Clear) {
+      const SDL_Rect area{column * kInkTile, row * kInkTile,
+                          std::min(kInkTile, width - column * kInkTile),
+                          std::min(kInkTile, height - row * kInkTile)};
+      const Kind kind = kindOf(area);
+      if (kind == Kind::Clear) {
         continue;
       }
-      // The square's pixels, where they are drawn from the picture.
-      if (square.kind != Kind::Direct) {
-        for (size_t index : square.draws) {
-          const LayerDraw& draw = layer.draws[index];
-          SDL_Rect clip{};
-          if (SDL_IntersectRect(&area, &draw.clip, &clip)) {
-            SDL_RenderSetClipRect(renderer_, &clip);
-            drawFlat(draw, index == square.draws.front() ? SDL_BLENDMODE_NONE : draw.blend);
+      std::vector<size_t> draws;
+      if (kind == Kind::Direct) {
+        for (size_t index = 0; index < reaches.size(); ++index) {
+          if (SDL_HasIntersection(&reaches[index], &area)) {
+            draws.push_back(index);
           }
         }
       }
-      if (square.kind != Kind::Direct) {
-        square.draws.clear();
-      }
-      if (!current.empty() && current.back().kind == square.kind &&
-          current.back().draws == square.draws &&
+      if (!current.empty() && current.back().kind == kind && current.back().draws == draws &&
           current.back().area.x + current.back().area.w == area.x) {
         current.back().area.w += area.w;
       } else {
-        current.push_back({area, square.kind, std::move(square.draws)});
+        current.push_back({area, kind, std::move(draws)});
       }
     }
     std::vector<Run> grown;
@@ -843,6 +852,11 @@ void GraphicsDevice::compose(LayerPicture& layer) {
     } else {
       layer.direct.push_back({run.area, std::move(run.draws)});
     }
+  }
+  if (SDL_UpdateTexture(layer.picture, nullptr, own.data(),
+                        width * static_cast<int>(sizeof(Uint32))) != 0) {
+    layer.dropPicture();
+    return;
   }
   if (!layer.opaque.empty()) {
     layer.solid = solidCopy(layer.picture, width, height);
