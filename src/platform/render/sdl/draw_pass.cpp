@@ -107,6 +107,7 @@ void DrawPass::fillRect(Rect area, Color color) {
        .texture = nullptr,
        .rect = {area.x, area.y, area.width, area.height},
        .colour = toSdl(color),
+       .tint = {255, 255, 255, 255},
        .blend = color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE,
        .clip = {}});
 }
@@ -197,6 +198,7 @@ void DrawPass::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area
          .texture = texture,
          .rect = rect,
          .colour = tintApplied ? SDL_Color{255, 255, 255, 255} : c,
+         .tint = c,
          .blend = hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
          .clip = {}});
     return;

@@ -26,7 +26,7 @@ bool sameColour(SDL_Color a, SDL_Color b) {
 }
 
 bool sameDraw(const LayerDraw& a, const LayerDraw& b) {
-  return a.sprite == b.sprite && a.texture == b.texture && a.rect.x == b.rect.x &&
+  return a.sprite == b.sprite && sameColour(a.tint, b.tint) && a.rect.x == b.rect.x &&
          a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h &&
          sameColour(a.colour, b.colour) && a.blend == b.blend && SDL_RectEquals(&a.clip, &b.clip);
 }
@@ -230,8 +230,11 @@ SDL_Texture* GraphicsDevice::tintedTextureOf(const std::shared_ptr<const Sprite>
     auto oldest = std::ranges::min_element(entry.scaled, {}, [&](const Scaled& copy) {
       return tintedOfSize(copy) ? copy.lastDrawn : UINT64_MAX;
     });
-    dropCopy(oldest->texture);
-    entry.scaled.erase(oldest);
+    // One drawn this frame may still be waiting in a layer to be drawn: it stays.
+    if (oldest->lastDrawn != frame_) {
+      dropCopy(oldest->texture);
+      entry.scaled.erase(oldest);
+    }
   }
   // A see-through tint needs an alpha channel, which an opaque sprite's format has not.
   Uint32 format = tint.a == 255 ? formatFor(*sprite) : Uint32{SDL_PIXELFORMAT_ARGB8888};
@@ -628,6 +631,8 @@ void GraphicsDevice::drawLayer(const std::shared_ptr<const LayerPictureKey>& key
     drawEach(layer.draws, nullptr, nullptr);
     return;
   }
+  // The same pictures, maybe in copies made again since: this frame's are the ones to draw.
+  layer.draws.swap(draws);
   if (!layer.composed) {
     compose(layer);
   }
@@ -730,11 +735,20 @@ void GraphicsDevice::compose(LayerPicture& layer) {
       clearPicture(&reach);
       const bool blendedFill = !draw.texture && draw.blend != SDL_BLENDMODE_NONE;
       const bool plain = draw.texture ? isWhite(draw.colour) : !blendedFill;
+      // A picture with no alpha channel, copied, leaves the alpha it lands on: it covers its
+      // rectangle, which SDL truncates to whole pixels.
+      const bool copied = draw.texture && draw.blend == SDL_BLENDMODE_NONE;
+      const SDL_Rect covered{static_cast<int>(draw.rect.x), static_cast<int>(draw.rect.y),
+                             static_cast<int>(draw.rect.w), static_cast<int>(draw.rect.h)};
       for (int y = 0; y < reach.h && read; ++y) {
         const size_t row = static_cast<size_t>(reach.y + y) * static_cast<size_t>(width);
         for (int x = 0; x < reach.w; ++x) {
-          const Uint32 pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(reach.w) +
-                                      static_cast<size_t>(x)];
+          Uint32 pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(reach.w) +
+                                static_cast<size_t>(x)];
+          if (copied) {
+            const SDL_Point point{reach.x + x, reach.y + y};
+            pixel = SDL_PointInRect(&point, &covered) ? pixel | 0xff000000u : 0;
+          }
           const Uint32 alpha = pixel >> 24;
           if (alpha == 0 && !blendedFill) {
             continue;

@@ -24,6 +24,7 @@ struct LayerDraw {
   SDL_Texture* texture = nullptr;
   SDL_FRect rect{};
   SDL_Color colour{255, 255, 255, 255};  // the fill, or the texture's colour and alpha modulation
+  SDL_Color tint{255, 255, 255, 255};    // the sprite's tint, whether the texture has it or not
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_Rect clip{};
 };
