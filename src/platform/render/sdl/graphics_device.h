@@ -31,8 +31,9 @@ struct LayerDraw {
 
 // One SDL renderer (owned by its display) and the sprite textures made on it. On the software
 // renderer, where every scaled copy and every triangle costs a pass over its pixels, it also
-// keeps sprites scaled to the sizes they are drawn at and the pictures of meshes drawn the same
-// way frame after frame, so that a still frame is mostly plain copies.
+// keeps sprites scaled to the sizes they are drawn at, the pictures of meshes drawn the same
+// way frame after frame and the composed picture of a still layer (the UI), so that a still
+// frame is mostly plain copies.
 class GraphicsDevice {
  public:
   explicit GraphicsDevice(SDL_Renderer* renderer);
