@@ -50,26 +50,31 @@ uint64_t compositions(test::UiFixture& fixture) {
   return fixture.renderer().device().layerCompositions();
 }
 
-TEST(UiLayerTest, AStillUiIsComposedOnceAndDrawsAsPieceByPiece) {
-  test::UiFixture fixture;
-  Card card(fixture);
-  const platform::Image pieceByPiece = fixture.frame();
-  const uint64_t before = compositions(fixture);
-  const platform::Image composed = fixture.frame();
-  EXPECT_EQ(compositions(fixture), before + 1);
-  const platform::Image kept = fixture.frame();
-  EXPECT_EQ(compositions(fixture), before + 1)
-      << "the picture of a UI that stayed the same is kept";
-  EXPECT_TRUE(composed.pixels == pieceByPiece.pixels);
-  EXPECT_TRUE(kept.pixels == pieceByPiece.pixels);
+constexpr Vector3 kGroundMoved{0.3f, 0.2f, 0};
 
-  // The world under it moves: the kept picture lies over the new world as the pieces would.
-  card.ground->transform().setPosition({0.3f, 0.2f, 0});
-  const platform::Image overMoved = fixture.frame();
-  EXPECT_EQ(compositions(fixture), before + 1);
-  test::UiFixture fresh;
+TEST(UiLayerTest, AStillUiIsComposedOnceAndDrawsAsPieceByPiece) {
+  platform::Image overMoved;
+  {
+    test::UiFixture fixture;
+    Card card(fixture);
+    const platform::Image pieceByPiece = fixture.frame();
+    const uint64_t before = compositions(fixture);
+    const platform::Image composed = fixture.frame();
+    EXPECT_EQ(compositions(fixture), before + 1);
+    const platform::Image kept = fixture.frame();
+    EXPECT_EQ(compositions(fixture), before + 1)
+        << "the picture of a UI that stayed the same is kept";
+    EXPECT_TRUE(composed.pixels == pieceByPiece.pixels);
+    EXPECT_TRUE(kept.pixels == pieceByPiece.pixels);
+
+    // The world under it moves: the kept picture lies over the new world as the pieces would.
+    card.ground->transform().setPosition(kGroundMoved);
+    overMoved = fixture.frame();
+    EXPECT_EQ(compositions(fixture), before + 1);
+  }
+  test::UiFixture fresh;  // one engine at a time
   Card moved(fresh);
-  moved.ground->transform().setPosition({0.3f, 0.2f, 0});
+  moved.ground->transform().setPosition(kGroundMoved);
   EXPECT_TRUE(overMoved.pixels == fresh.frame().pixels);
 }
 
