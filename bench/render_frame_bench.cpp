@@ -32,6 +32,9 @@ constexpr int kPointsPerLine = 40;
 constexpr int kLongLinePoints = 200;
 constexpr float kTurnDegreesPerSecond = 90;
 constexpr int kWarmFrames = 3;
+// The level's opening slide-in has ended by then: what is measured is the still frame a player
+// looks at while thinking.
+constexpr int kSettleFrames = 30;
 
 enum class Lines { None, ThirtyStill, OneTurning };
 
@@ -114,7 +117,7 @@ void gameFrame(benchmark::State& state, int width, int height, Lines lines, doub
   } else if (lines == Lines::OneTurning) {
     addTurningLine(engine.world());
   }
-  engine.runFrames(kWarmFrames);
+  engine.runFrames(kSettleFrames);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
     measuredFrame(engine);
   }

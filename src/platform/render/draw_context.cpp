@@ -67,6 +67,21 @@ void DrawContext::popClip() {
   pass_->setClip(clips_.back());
 }
 
+void DrawContext::beginLayer() {
+  if (!active_) {
+    return;
+  }
+  fillPending();
+  pass_->beginLayer();
+}
+
+void DrawContext::endLayer(const std::shared_ptr<const LayerPictureKey>& key) {
+  if (!active_) {
+    return;
+  }
+  pass_->endLayer(key);
+}
+
 DrawContext::~DrawContext() {
   fillPending();
 }

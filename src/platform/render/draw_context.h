@@ -35,6 +35,11 @@ struct MeshPictureKey {
   uint64_t shapeVersion = 0;
 };
 
+// What one layer of flat pictures (the UI over the world) holds, so that the device may keep the
+// layer composed while it is drawn exactly as the frame before and let go of it once the holder
+// is gone.
+struct LayerPictureKey {};
+
 // A mesh made in its own frame, drawn turned by `angleDegrees` (counter-clockwise) about
 // `origin`, where it lands in the view's units.
 struct TurnedMesh {
@@ -83,6 +88,12 @@ class DrawContext {
   // force, until the matching popClip: how scroll views and masks hide what lies outside them.
   void pushClip(Rect area);
   void popClip();
+
+  // The sprites, rectangles and clips drawn from beginLayer to endLayer (no meshes) are one
+  // layer: drawn as they were the frame before, the device may draw them from a picture it
+  // composed of them once, which gives the same pixels. Layers do not nest.
+  void beginLayer();
+  void endLayer(const std::shared_ptr<const LayerPictureKey>& key);
 
  private:
   // The backend would take an empty clip for no clip at all, so nothing is drawn through one.

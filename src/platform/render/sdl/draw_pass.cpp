@@ -40,38 +40,82 @@ void DrawPass::setBlending(bool blend) {
 
 void DrawPass::setClip(Rect clip) {
   clip_ = clip;
-  SDL_Rect rect{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
+  wholeClip_ = {static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
                 static_cast<int>(clip.height)};
-  SDL_RenderSetClipRect(device_.renderer(), &rect);
+  SDL_RenderSetClipRect(device_.renderer(), &wholeClip_);
+}
+
+void DrawPass::beginLayer() {
+  gathering_ = device_.software();
+  layer_.clear();
+}
+
+void DrawPass::endLayer(const std::shared_ptr<const LayerPictureKey>& key) {
+  if (!gathering_) {
+    return;
+  }
+  gathering_ = false;
+  device_.drawLayer(key, layer_);
+  layer_.clear();
+  SDL_RenderSetClipRect(device_.renderer(), &wholeClip_);
+}
+
+void DrawPass::drawGathered() {
+  if (!gathering_) {
+    return;
+  }
+  gathering_ = false;
+  for (const LayerDraw& draw : layer_) {
+    SDL_RenderSetClipRect(device_.renderer(), &draw.clip);
+    device_.drawFlat(draw);
+  }
+  layer_.clear();
+  SDL_RenderSetClipRect(device_.renderer(), &wholeClip_);
+}
+
+void DrawPass::put(LayerDraw draw) {
+  draw.clip = wholeClip_;
+  if (gathering_) {
+    layer_.push_back(std::move(draw));
+  } else {
+    device_.drawFlat(draw);
+  }
 }
 
 void DrawPass::clear(Color color) {
+  drawGathered();
   setDrawColor(device_.renderer(), color);
   SDL_RenderClear(device_.renderer());
 }
 
 void DrawPass::fillUnclipped(Rect area, Color color) {
+  drawGathered();
   SDL_RenderSetClipRect(device_.renderer(), nullptr);
   fillRect(area, color);
   setClip(clip_);
 }
 
 void DrawPass::fillClip(Color color) {
+  drawGathered();
   setBlending(color.a < 1);
   setDrawColor(device_.renderer(), color);
   SDL_RenderFillRect(device_.renderer(), nullptr);
 }
 
 void DrawPass::fillRect(Rect area, Color color) {
-  SDL_FRect rect{area.x, area.y, area.width, area.height};
-  setBlending(color.a < 1);
-  setDrawColor(device_.renderer(), color);
-  SDL_RenderFillRectF(device_.renderer(), &rect);
+  put({.sprite = nullptr,
+       .texture = nullptr,
+       .rect = {area.x, area.y, area.width, area.height},
+       .colour = toSdl(color),
+       .tint = {255, 255, 255, 255},
+       .blend = color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE,
+       .clip = {}});
 }
 
 void DrawPass::drawMesh(const Mesh& mesh, const View& view,
                         const std::shared_ptr<const MeshPictureKey>& key,
                         const TurnedMesh* turned) {
+  drawGathered();
   setBlending(true);
   if (device_.drawKeptMesh(key)) {
     return;
@@ -122,6 +166,9 @@ void DrawPass::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area
   // mirrored goes that way. What is not is drawn from a copy of the size it lands at (SDL
   // truncates the rectangle to whole pixels the same way).
   bool turned = clockwiseDegrees != 0 || flipX || flipY;
+  if (turned) {
+    drawGathered();
+  }
   if (!turned && sprite->solidColor()) {
     const Color& solid = *sprite->solidColor();
     fillRect(area, {solid.r * tint.r, solid.g * tint.g, solid.b * tint.b, solid.a * tint.a});
@@ -145,19 +192,20 @@ void DrawPass::drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area
     return;
   }
   SDL_FRect rect{area.x, area.y, area.width, area.height};
-  SDL_SetTextureColorMod(texture, tintApplied ? 255 : c.r, tintApplied ? 255 : c.g,
-                         tintApplied ? 255 : c.b);
-  SDL_SetTextureAlphaMod(texture, tintApplied ? 255 : c.a);
   bool hides = !turned && sprite->opaque() && c.a == 255;
-  SDL_SetTextureBlendMode(texture, hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (!turned) {
-    const bool unmodulated = tintApplied || (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
-    if (hides || !unmodulated ||
-        !device_.drawCopyInPieces(texture, static_cast<int>(rect.x), static_cast<int>(rect.y))) {
-      SDL_RenderCopyF(device_.renderer(), texture, nullptr, &rect);
-    }
+    put({.sprite = sprite,
+         .texture = texture,
+         .rect = rect,
+         .colour = tintApplied ? SDL_Color{255, 255, 255, 255} : c,
+         .tint = c,
+         .blend = hides ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+         .clip = {}});
     return;
   }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_FPoint turn{centre.x, centre.y};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(device_.renderer(), texture, nullptr, &rect, clockwiseDegrees, &turn,

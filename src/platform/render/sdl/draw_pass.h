@@ -5,16 +5,17 @@
 #endif
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/mesh.h"
+#include "platform/render/sdl/graphics_device.h"
 #include "platform/render/sprite.h"
 #include "platform/render/view.h"
 
 namespace platform {
 
-class GraphicsDevice;
 class TargetTexture;
 
 // SDL's renderer pointed at one target texture for as long as this lives; then back at the
@@ -44,13 +45,25 @@ class DrawPass {
   void drawSprite(const std::shared_ptr<const Sprite>& sprite, Rect area, Vector2 centre,
                   float clockwiseDegrees, bool flipX, bool flipY, Color tint);
 
+  // From beginLayer to endLayer the flat draws are gathered and then given to the device whole
+  // (see DrawContext::beginLayer). Anything else drawn meanwhile draws what was gathered first
+  // and ends the layer.
+  void beginLayer();
+  void endLayer(const std::shared_ptr<const LayerPictureKey>& key);
+
  private:
   void setBlending(bool blend);
+  // Draws `draw` now, or keeps it for the layer.
+  void put(LayerDraw draw);
+  void drawGathered();
   bool drawTurned(const TurnedMesh& turned, const View& view,
                   const std::shared_ptr<const MeshPictureKey>& key);
 
   GraphicsDevice& device_;
   Rect clip_;
+  SDL_Rect wholeClip_{};
+  bool gathering_ = false;
+  std::vector<LayerDraw> layer_;
 };
 
 }  // namespace platform

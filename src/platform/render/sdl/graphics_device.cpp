@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -21,6 +23,12 @@ bool isWhite(SDL_Color colour) {
 
 bool sameColour(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameDraw(const LayerDraw& a, const LayerDraw& b) {
+  return a.sprite == b.sprite && sameColour(a.tint, b.tint) && a.rect.x == b.rect.x &&
+         a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h &&
+         sameColour(a.colour, b.colour) && a.blend == b.blend && SDL_RectEquals(&a.clip, &b.clip);
 }
 
 // The side of the squares a kept mesh picture is cut into to skip the clear ones and copy the
@@ -103,6 +111,9 @@ GraphicsDevice::~GraphicsDevice() {
   for (auto& [key, picture] : meshPictures_) {
     picture.still.destroy();
     picture.turnable.destroy();
+  }
+  for (auto& [key, layer] : layers_) {
+    layer.destroy();
   }
 }
 
@@ -219,8 +230,11 @@ SDL_Texture* GraphicsDevice::tintedTextureOf(const std::shared_ptr<const Sprite>
     auto oldest = std::ranges::min_element(entry.scaled, {}, [&](const Scaled& copy) {
       return tintedOfSize(copy) ? copy.lastDrawn : UINT64_MAX;
     });
-    dropCopy(oldest->texture);
-    entry.scaled.erase(oldest);
+    // One drawn this frame may still be waiting in a layer to be drawn: it stays.
+    if (oldest->lastDrawn != frame_) {
+      dropCopy(oldest->texture);
+      entry.scaled.erase(oldest);
+    }
   }
   // A see-through tint needs an alpha channel, which an opaque sprite's format has not.
   Uint32 format = tint.a == 255 ? formatFor(*sprite) : Uint32{SDL_PIXELFORMAT_ARGB8888};
@@ -552,6 +566,320 @@ GraphicsDevice::Painted GraphicsDevice::paint(std::span<const SDL_Vertex> vertic
   return {.texture = texture, .area = area, .pieces = {}};
 }
 
+void GraphicsDevice::drawFlat(const LayerDraw& draw, SDL_BlendMode blend) {
+  const SDL_Color& c = draw.colour;
+  if (!draw.texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &draw.rect);
+    return;
+  }
+  SDL_SetTextureColorMod(draw.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(draw.texture, c.a);
+  SDL_SetTextureBlendMode(draw.texture, blend);
+  if (blend == SDL_BLENDMODE_NONE || !isWhite(c) ||
+      !drawCopyInPieces(draw.texture, static_cast<int>(draw.rect.x),
+                        static_cast<int>(draw.rect.y))) {
+    SDL_RenderCopyF(renderer_, draw.texture, nullptr, &draw.rect);
+  }
+}
+
+void GraphicsDevice::drawEach(const std::vector<LayerDraw>& draws, const std::vector<size_t>* only,
+                              const SDL_Rect* within) {
+  auto drawOne = [&](const LayerDraw& draw) {
+    SDL_Rect clip = draw.clip;
+    if (within && !SDL_IntersectRect(&draw.clip, within, &clip)) {
+      return;
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    drawFlat(draw);
+  };
+  if (only) {
+    for (size_t index : *only) {
+      drawOne(draws[index]);
+    }
+  } else {
+    for (const LayerDraw& draw : draws) {
+      drawOne(draw);
+    }
+  }
+}
+
+void GraphicsDevice::drawLayer(const std::shared_ptr<const LayerPictureKey>& key,
+                               std::vector<LayerDraw>& draws) {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  int width = 0;
+  int height = 0;
+  if (!key || !target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0) {
+    drawEach(draws, nullptr, nullptr);
+    return;
+  }
+  LayerPicture& layer = layers_[key.get()];
+  const bool same =
+      !layer.key.expired() && layer.key.lock() == key && layer.target == target &&
+      layer.width == width && layer.height == height &&
+      std::equal(draws.begin(), draws.end(), layer.draws.begin(), layer.draws.end(),
+                 [](const LayerDraw& a, const LayerDraw& b) { return sameDraw(a, b); });
+  if (!same) {
+    // Changed: drawn draw by draw until it is drawn the same way twice.
+    layer.destroy();
+    layer.key = key;
+    layer.target = target;
+    layer.width = width;
+    layer.height = height;
+    layer.draws = std::move(draws);
+    drawEach(layer.draws, nullptr, nullptr);
+    return;
+  }
+  // The same pictures, maybe in copies made again since: this frame's are the ones to draw.
+  layer.draws.swap(draws);
+  if (!layer.composed) {
+    compose(layer);
+  }
+  if (!layer.picture) {
+    drawEach(layer.draws, nullptr, nullptr);
+    return;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const SDL_Rect& area : layer.opaque) {
+    SDL_RenderCopy(renderer_, layer.solid, &area, &area);
+  }
+  for (const SDL_Rect& area : layer.blended) {
+    SDL_RenderCopy(renderer_, layer.picture, &area, &area);
+  }
+  for (const LayerPicture::Drawn& drawn : layer.direct) {
+    drawEach(layer.draws, &drawn.draws, &drawn.area);
+  }
+}
+
+void GraphicsDevice::LayerPicture::dropPicture() {
+  if (picture) {
+    SDL_DestroyTexture(picture);
+  }
+  if (solid) {
+    SDL_DestroyTexture(solid);
+  }
+  picture = nullptr;
+  solid = nullptr;
+  opaque.clear();
+  blended.clear();
+  direct.clear();
+}
+
+void GraphicsDevice::LayerPicture::destroy() {
+  dropPicture();
+  *this = {};
+}
+
+// Each draw is put alone on a clear picture and read back, which tells for every pixel what is
+// drawn there: below the topmost draw that is opaque there, nothing shows, and so the pixel
+// comes out the same over any world; where only one draw shows, and nothing hides what lies
+// under it, blending its own pixel gives what drawing it would. The picture holds those; the
+// squares with pixels of neither kind are drawn draw by draw.
+void GraphicsDevice::compose(LayerPicture& layer) {
+  layer.composed = true;
+  ++layerCompositions_;
+  const int width = layer.width;
+  const int height = layer.height;
+  const auto pixelCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+  SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!scratch || !layer.picture) {
+    if (scratch) {
+      SDL_DestroyTexture(scratch);
+    }
+    layer.dropPicture();
+    return;
+  }
+  SDL_SetTextureBlendMode(layer.picture, SDL_BLENDMODE_BLEND);
+  // Per pixel: whether a draw there is opaque, how many show above the topmost such, whether
+  // one of those is a blended fill (SDL blends fills by other sums than pictures), and the
+  // pixel of the last draw that showed there.
+  std::vector<Uint8> hidden(pixelCount, 0);
+  std::vector<Uint8> shown(pixelCount, 0);
+  std::vector<Uint8> filled(pixelCount, 0);
+  std::vector<Uint32> own(pixelCount, 0);
+  std::vector<SDL_Rect> reaches(layer.draws.size(), SDL_Rect{0, 0, 0, 0});
+  const SDL_Rect whole{0, 0, width, height};
+  std::vector<Uint32> pixels;
+  bool read = true;
+  {
+    TargetSwitch into(renderer_, scratch);
+    auto clearPicture = [&](const SDL_Rect* area) {
+      SDL_RenderSetClipRect(renderer_, area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderFillRect(renderer_, area);
+    };
+    clearPicture(&whole);
+    for (size_t index = 0; index < layer.draws.size() && read; ++index) {
+      const LayerDraw& draw = layer.draws[index];
+      const SDL_Rect bounds{static_cast<int>(std::floor(draw.rect.x)) - 1,
+                            static_cast<int>(std::floor(draw.rect.y)) - 1,
+                            static_cast<int>(std::ceil(draw.rect.w)) + 3,
+                            static_cast<int>(std::ceil(draw.rect.h)) + 3};
+      SDL_Rect clipped{};
+      SDL_Rect& reach = reaches[index];
+      if (!SDL_IntersectRect(&bounds, &draw.clip, &clipped) ||
+          !SDL_IntersectRect(&clipped, &whole, &reach)) {
+        reach = {0, 0, 0, 0};
+        continue;
+      }
+      SDL_RenderSetClipRect(renderer_, &reach);
+      drawFlat(draw, SDL_BLENDMODE_NONE);
+      pixels.resize(static_cast<size_t>(reach.w) * static_cast<size_t>(reach.h));
+      read = SDL_RenderReadPixels(renderer_, &reach, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                  reach.w * static_cast<int>(sizeof(Uint32))) == 0;
+      clearPicture(&reach);
+      const bool blendedFill = !draw.texture && draw.blend != SDL_BLENDMODE_NONE;
+      const bool plain = draw.texture ? isWhite(draw.colour) : !blendedFill;
+      // A picture with no alpha channel, copied, leaves the alpha it lands on: it covers its
+      // rectangle, which SDL truncates to whole pixels.
+      const bool copied = draw.texture && draw.blend == SDL_BLENDMODE_NONE;
+      const SDL_Rect covered{static_cast<int>(draw.rect.x), static_cast<int>(draw.rect.y),
+                             static_cast<int>(draw.rect.w), static_cast<int>(draw.rect.h)};
+      for (int y = 0; y < reach.h && read; ++y) {
+        const size_t row = static_cast<size_t>(reach.y + y) * static_cast<size_t>(width);
+        for (int x = 0; x < reach.w; ++x) {
+          Uint32 pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(reach.w) +
+                                static_cast<size_t>(x)];
+          if (copied) {
+            const SDL_Point point{reach.x + x, reach.y + y};
+            pixel = SDL_PointInRect(&point, &covered) ? pixel | 0xff000000u : 0;
+          }
+          const Uint32 alpha = pixel >> 24;
+          if (alpha == 0 && !blendedFill) {
+            continue;
+          }
+          const size_t at = row + static_cast<size_t>(reach.x + x);
+          if (alpha == 255 && (plain || draw.blend == SDL_BLENDMODE_NONE)) {
+            hidden[at] = 1;
+          } else {
+            shown[at] = static_cast<Uint8>(std::min(shown[at] + 1, 2));
+            filled[at] = static_cast<Uint8>(filled[at] | (plain ? 0 : 1));
+          }
+          own[at] = pixel;
+        }
+      }
+    }
+    // Every draw in turn, for the pixels some draw hides all below.
+    if (read) {
+      clearPicture(&whole);
+      for (const LayerDraw& draw : layer.draws) {
+        SDL_RenderSetClipRect(renderer_, &draw.clip);
+        drawFlat(draw);
+      }
+      pixels.resize(pixelCount);
+      read = SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                  width * static_cast<int>(sizeof(Uint32))) == 0;
+    }
+  }
+  SDL_DestroyTexture(scratch);
+  if (!read) {
+    layer.dropPicture();
+    return;
+  }
+  enum class Kind { Clear, Opaque, Blended, Direct };
+  auto kindOf = [&](const SDL_Rect& square) {
+    bool anyShown = false;
+    bool allHidden = true;
+    for (int y = square.y; y < square.y + square.h; ++y) {
+      for (int x = square.x; x < square.x + square.w; ++x) {
+        const size_t at =
+            static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+        if (hidden[at]) {
+          // Drawn over whatever lies below: the pixel is what drawing them all gives.
+          own[at] = pixels[at] | 0xff000000u;
+          anyShown = true;
+          continue;
+        }
+        allHidden = false;
+        if (shown[at] > 1 || filled[at]) {
+          return Kind::Direct;
+        }
+        if (shown[at] == 0) {
+          own[at] = 0;
+        }
+        anyShown = anyShown || shown[at] == 1;
+      }
+    }
+    return allHidden ? Kind::Opaque : anyShown ? Kind::Blended : Kind::Clear;
+  };
+  struct Run {
+    SDL_Rect area;
+    Kind kind;
+    std::vector<size_t> draws;
+  };
+  const int columns = (width + kInkTile - 1) / kInkTile;
+  const int rows = (height + kInkTile - 1) / kInkTile;
+  std::vector<Run> done;
+  std::vector<Run> open;  // the runs of the row above, still to grow down
+  for (int row = 0; row < rows; ++row) {
+    std::vector<Run> current;
+    for (int column = 0; column < columns; ++column) {
+      const SDL_Rect area{column * kInkTile, row * kInkTile,
+                          std::min(kInkTile, width - column * kInkTile),
+                          std::min(kInkTile, height - row * kInkTile)};
+      const Kind kind = kindOf(area);
+      if (kind == Kind::Clear) {
+        continue;
+      }
+      std::vector<size_t> draws;
+      if (kind == Kind::Direct) {
+        for (size_t index = 0; index < reaches.size(); ++index) {
+          if (SDL_HasIntersection(&reaches[index], &area)) {
+            draws.push_back(index);
+          }
+        }
+      }
+      if (!current.empty() && current.back().kind == kind && current.back().draws == draws &&
+          current.back().area.x + current.back().area.w == area.x) {
+        current.back().area.w += area.w;
+      } else {
+        current.push_back({area, kind, std::move(draws)});
+      }
+    }
+    std::vector<Run> grown;
+    for (Run& run : current) {
+      auto above = std::find_if(open.begin(), open.end(), [&](const Run& o) {
+        return o.area.x == run.area.x && o.area.w == run.area.w && o.kind == run.kind &&
+               o.draws == run.draws;
+      });
+      if (above != open.end()) {
+        run.area.y = above->area.y;
+        run.area.h += above->area.h;
+        open.erase(above);
+      }
+      grown.push_back(std::move(run));
+    }
+    std::move(open.begin(), open.end(), std::back_inserter(done));
+    open = std::move(grown);
+  }
+  std::move(open.begin(), open.end(), std::back_inserter(done));
+  for (Run& run : done) {
+    if (run.kind == Kind::Opaque) {
+      layer.opaque.push_back(run.area);
+    } else if (run.kind == Kind::Blended) {
+      layer.blended.push_back(run.area);
+    } else {
+      layer.direct.push_back({run.area, std::move(run.draws)});
+    }
+  }
+  if (SDL_UpdateTexture(layer.picture, nullptr, own.data(),
+                        width * static_cast<int>(sizeof(Uint32))) != 0) {
+    layer.dropPicture();
+    return;
+  }
+  if (!layer.opaque.empty()) {
+    layer.solid = solidCopy(layer.picture, width, height);
+    if (!layer.solid) {
+      layer.dropPicture();
+    }
+  }
+}
+
 void GraphicsDevice::releaseUnusedTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     Entry& entry = it->second;
@@ -568,6 +896,14 @@ void GraphicsDevice::releaseUnusedTextures() {
       return true;
     });
     ++it;
+  }
+  for (auto it = layers_.begin(); it != layers_.end();) {
+    if (it->second.key.expired()) {
+      it->second.destroy();
+      it = layers_.erase(it);
+    } else {
+      ++it;
+    }
   }
   for (auto it = meshPictures_.begin(); it != meshPictures_.end();) {
     MeshPicture& picture = it->second;

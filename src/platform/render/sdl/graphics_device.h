@@ -17,10 +17,23 @@
 
 namespace platform {
 
+// One flat draw of a layer (see DrawContext::beginLayer), in target pixels: a sprite's texture
+// copied upright, or, without a sprite, a rectangle filled with `colour`.
+struct LayerDraw {
+  std::shared_ptr<const Sprite> sprite;  // held, so that an equal draw is of the same picture
+  SDL_Texture* texture = nullptr;
+  SDL_FRect rect{};
+  SDL_Color colour{255, 255, 255, 255};  // the fill, or the texture's colour and alpha modulation
+  SDL_Color tint{255, 255, 255, 255};    // the sprite's tint, whether the texture has it or not
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_Rect clip{};
+};
+
 // One SDL renderer (owned by its display) and the sprite textures made on it. On the software
 // renderer, where every scaled copy and every triangle costs a pass over its pixels, it also
-// keeps sprites scaled to the sizes they are drawn at and the pictures of meshes drawn the same
-// way frame after frame, so that a still frame is mostly plain copies.
+// keeps sprites scaled to the sizes they are drawn at, the pictures of meshes drawn the same
+// way frame after frame and the composed picture of a still layer (the UI), so that a still
+// frame is mostly plain copies.
 class GraphicsDevice {
  public:
   explicit GraphicsDevice(SDL_Renderer* renderer);
@@ -73,6 +86,17 @@ class GraphicsDevice {
   void paintTurnableMesh(const std::shared_ptr<const MeshPictureKey>& key,
                          std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
+  // Draws `draw` through the renderer's clip, as `blend`.
+  void drawFlat(const LayerDraw& draw, SDL_BlendMode blend);
+  void drawFlat(const LayerDraw& draw) { drawFlat(draw, draw.blend); }
+  // Draws a layer's draws, in order, onto the current target. A layer drawn as the frame before
+  // is drawn from its picture, composed on the first such frame: where a draw hides all below
+  // it, as one copy of what lies on top; where one draw alone shows, as one blend of its pixels;
+  // elsewhere draw by draw. The pixels are those of drawing each in turn.
+  void drawLayer(const std::shared_ptr<const LayerPictureKey>& key, std::vector<LayerDraw>& draws);
+  // How many times a layer's picture has been composed.
+  uint64_t layerCompositions() const { return layerCompositions_; }
+
   // Frees the textures of sprites and meshes nobody holds any more, and scaled copies not
   // drawn lately. Called once a frame.
   void releaseUnusedTextures();
@@ -123,6 +147,30 @@ class GraphicsDevice {
     Painted turnable;             // the shape at `shapeVersion`, in its own frame
   };
 
+  struct LayerPicture {
+    struct Drawn {
+      SDL_Rect area{};
+      std::vector<size_t> draws;  // indices into `draws`, bottom first
+    };
+    std::weak_ptr<const LayerPictureKey> key;
+    std::vector<LayerDraw> draws;   // as last drawn
+    SDL_Texture* target = nullptr;  // what they were drawn onto, of this size
+    int width = 0;
+    int height = 0;
+    bool composed = false;
+    SDL_Texture* picture = nullptr;  // the draws' pixels, where they show alone or on top
+    SDL_Texture* solid = nullptr;    // the same with no alpha, copied where a draw hides all below
+    std::vector<SDL_Rect> opaque;
+    std::vector<SDL_Rect> blended;
+    std::vector<Drawn> direct;
+    // Lets go of the picture, keeping the draws: they are then drawn one by one.
+    void dropPicture();
+    void destroy();
+  };
+
+  void compose(LayerPicture& layer);
+  void drawEach(const std::vector<LayerDraw>& draws, const std::vector<size_t>* only,
+                const SDL_Rect* within);
   SDL_Texture* createTexture(const Sprite& sprite);
   SDL_Texture* createScaled(SDL_Texture* source, Uint32 format, int width, int height) const;
   SDL_Texture* createTinted(SDL_Texture* source, Uint32 format, int width, int height,
@@ -151,6 +199,8 @@ class GraphicsDevice {
   std::unordered_map<const MeshPictureKey*, MeshPicture> meshPictures_;
   // The scaled and tinted copies, cut on their first draw in pieces.
   std::unordered_map<SDL_Texture*, Pieces> copyPieces_;
+  std::unordered_map<const LayerPictureKey*, LayerPicture> layers_;
+  uint64_t layerCompositions_ = 0;
   std::vector<SDL_Vertex> vertices_;
 };
 
