@@ -82,7 +82,7 @@ Design Bulwark() {
       {conveyor("Conveyor", {-1.6f, 1.0f}, RotateDirection::Right, 60),
        place("PlatformLong", {0.2f, -2.6f}, 6), place("Wall", {-1.95f, -2.4f}, 0, {1, 0.5f}),
        place("SpikeBall", {2.0f, -1.9f}), place("DeadZone", {0.2f, -4.05f}, 0, {2.6f, 1})},
-      {stroke(5, {{-1.97f, -1.09f}, {1.42f, 2.32f}})});
+      {stroke(5, {{0.8f, -1.5f}, {0.8f, -2.28f}, {1.5f, -2.2f}})});
 }
 
 // A spike ball waits at the bottom of the pit between the mouse's high ledge and the cat's low
