@@ -66,19 +66,20 @@ Design Seesaw() {
                 {stroke(10, {{-2.4f, -2.78f}, {0.55f, -1.5f}})});
 }
 
-// A live wire cuts the mouse's ledge, and the only button lies in the cup at the bottom. The cat
-// hangs over the pool: a slope from the peg under it rolls the cat into the cup, over the button,
-// before the mouse reaches the wire.
+// A live wire cuts the mouse's ledge, and the only button lies in the deep cup at the far bottom
+// corner. The cat hangs over the pool at the other edge: a slope from the peg under it, across the
+// whole screen, rolls the cat into the cup, over the button, before the mouse reaches the wire.
 Design CatOnTheButton() {
   return design(
-      {{"Tikus", {-2.15f, 2.6f}}, {"Kucing", {-0.6f, 0.8f}}},
-      {place("Ramp", {-1.8f, 2.05f}, 0, {-1, 0.4f}), place("PlatformLong", {-0.55f, 1.7f}),
-       place("Wire", {1.2f, 2.35f}, 90, {0.5f, 1}), place("Block", {-1.0f, 0.0f}, 0, {0.2f, 0.4f}),
-       place("Wall", {1.15f, -1.5f}, 0, {1, 0.35f}),
-       place("Platform", {1.85f, -2.0f}, 0, {0.6f, 1}), place("WireButton", {1.7f, -1.79f}),
-       place("Wall", {2.65f, -0.2f}, 0, {1, 1.65f}),
-       place("DeadZone", {-0.6f, -3.7f}, 0, {2.2f, 1})},
-      {stroke(10, {{-1.25f, 0.55f}, {1.3f, -1.08f}})});
+      {{"Tikus", {-1.95f, 2.6f}}, {"Kucing", {-2.2f, 0.8f}}},
+      {place("Ramp", {-1.45f, 2.0f}, 0, {-1, 0.3f}),
+       place("PlatformLong", {-0.35f, 1.7f}, 0, {0.9f, 1}),
+       place("Wire", {1.3f, 2.35f}, 90, {0.5f, 1}), place("Block", {-2.5f, 0.0f}, 0, {0.2f, 0.4f}),
+       place("Wall", {1.45f, -2.8f}, 0, {1, 0.35f}),
+       place("Platform", {1.95f, -3.3f}, 0, {0.55f, 1}), place("WireButton", {1.95f, -3.09f}),
+       place("Wall", {2.65f, -0.4f}, 0, {1, 2.85f}),
+       place("DeadZone", {-0.7f, -3.7f}, 0, {2.05f, 1})},
+      {stroke(10, {{-2.65f, 0.45f}, {1.47f, -2.3f}})});
 }
 
 // A chain: the line turns the falling crate into a slide, the crate shoves the cat off its ledge,
