@@ -70,16 +70,16 @@ Design Seesaw() {
 // corner. The cat hangs over the pool at the other edge: a slope from the peg under it, across the
 // whole screen, rolls the cat into the cup, over the button, before the mouse reaches the wire.
 Design CatOnTheButton() {
-  return design(
-      {{"Tikus", {-1.95f, 2.6f}}, {"Kucing", {-2.2f, 0.8f}}},
-      {place("Ramp", {-1.45f, 2.0f}, 0, {-1, 0.3f}),
-       place("PlatformLong", {-0.35f, 1.7f}, 0, {0.9f, 1}),
-       place("Wire", {1.3f, 2.35f}, 90, {0.5f, 1}), place("Block", {-2.5f, 0.0f}, 0, {0.2f, 0.4f}),
-       place("Wall", {1.45f, -2.8f}, 0, {1, 0.35f}),
-       place("Platform", {1.95f, -3.3f}, 0, {0.55f, 1}), place("WireButton", {1.95f, -3.09f}),
-       place("Wall", {2.65f, -0.4f}, 0, {1, 2.85f}),
-       place("DeadZone", {-0.7f, -3.7f}, 0, {2.05f, 1})},
-      {stroke(10, {{-2.65f, 0.45f}, {1.47f, -2.3f}})});
+  return design({{"Tikus", {-1.95f, 2.6f}}, {"Kucing", {-2.3f, 1.05f}}},
+                {place("Ramp", {-1.45f, 2.0f}, 0, {-1, 0.3f}),
+                 place("PlatformLong", {-0.35f, 1.7f}, 0, {0.9f, 1}),
+                 place("Wire", {1.35f, 2.35f}, 90, {0.5f, 1}),
+                 place("Block", {-2.65f, 0.25f}, 0, {0.2f, 0.4f}),
+                 place("Wall", {1.45f, -3.1f}, 0, {1, 0.35f}),
+                 place("Platform", {1.95f, -3.6f}, 0, {0.55f, 1}),
+                 place("WireButton", {1.95f, -3.39f}), place("Wall", {2.65f, -0.55f}, 0, {1, 3.0f}),
+                 place("DeadZone", {-0.7f, -3.7f}, 0, {2.05f, 1})},
+                {});
 }
 
 // A chain: the line turns the falling crate into a slide, the crate shoves the cat off its ledge,
