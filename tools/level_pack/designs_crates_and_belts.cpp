@@ -43,16 +43,16 @@ Design Umbrella() {
       {stroke(10, {{1.0f, 0.5f}, {2.75f, -0.95f}})});
 }
 
-// The cat hangs over a wide pool; the belt brings the mouse to drop in at the same spot. A lid
-// over the whole pool, from block to block, catches them both: it takes nearly the whole tank.
+// The cat hangs over a wide pool, far from the belt that brings the mouse to drop in near the
+// middle. Nothing but the two narrow blocks at the pool's edges can hold a line: a lid over the
+// whole pool catches them both, and it takes nearly the whole tank.
 Design PoolLid() {
-  return design(
-      {{"Kucing", {-1.95f, 0.6f}}, {"Tikus", {2.4f, 2.3f}}},
-      {conveyor("ConveyorLong", {0.6f, 0.0f}, RotateDirection::Left, 90),
-       place("Ramp", {2.05f, 1.5f}, 0, {1, 0.6f}), place("Block", {-2.55f, -2.6f}, 0, {0.5f, 1.4f}),
-       place("Block", {2.45f, -2.6f}, 0, {0.5f, 1.4f}), place("Wall", {-2.65f, -0.9f}),
-       place("DeadZone", {-0.05f, -3.5f}, 0, {2.25f, 1})},
-      {stroke(10, {{-2.45f, -1.83f}, {2.4f, -1.83f}})});
+  return design({{"Kucing", {-0.6f, 0.6f}}, {"Tikus", {2.2f, 2.05f}}},
+                {conveyor("Conveyor", {1.7f, 1.6f}, RotateDirection::Left, 40),
+                 place("Block", {-2.6f, -2.6f}, 0, {0.4f, 1.4f}),
+                 place("Block", {2.6f, -2.6f}, 0, {0.4f, 1.4f}),
+                 place("DeadZone", {0.0f, -3.5f}, 0, {2.4f, 1})},
+                {stroke(10, {{-2.55f, -1.83f}, {2.55f, -1.83f}})});
 }
 
 // The cat sits under a roof on a ledge high over the mouse's cup; the crate waits in the far

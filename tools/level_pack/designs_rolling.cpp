@@ -85,18 +85,19 @@ Design Bulwark() {
       {stroke(5, {{0.8f, -1.5f}, {0.8f, -2.28f}, {1.5f, -2.2f}})});
 }
 
-// A spike ball waits at the bottom of the pit between the mouse's ledge and the cat's nook, far
-// apart: whatever falls in rolls down onto it. The bridge takes nearly the whole tank, and it must
-// be down before the mouse drops onto its ledge and rolls off.
+// A spike ball waits at the bottom of the pit between the mouse's high ledge and the cat's low
+// nook, at opposite edges: whatever falls in rolls down onto it. The bridge is a long slope from
+// corner to corner that takes nearly the whole tank, and it must be down before the mouse drops
+// onto its ledge and rolls off.
 Design OverThePit() {
-  return design({{"Tikus", {2.4f, 2.9f}}, {"Kucing", {-2.3f, -1.45f}}},
-                {place("Platform", {2.3f, -0.6f}, 6, {0.5f, 1}),
-                 place("Platform", {-2.2f, -2.0f}, 0, {0.6f, 1}),
-                 place("Wall", {-2.72f, -1.55f}, 0, {0.5f, 0.3f}),
-                 place("Block", {-1.75f, -1.65f}, 0, {0.3f, 0.4f}),
+  return design({{"Tikus", {2.05f, 2.9f}}, {"Kucing", {-2.3f, -2.15f}}},
+                {place("Platform", {2.3f, 1.45f}, 6, {0.5f, 1}),
+                 place("Platform", {-2.2f, -2.7f}, 0, {0.6f, 1}),
+                 place("Wall", {-2.72f, -2.25f}, 0, {0.5f, 0.3f}),
+                 place("Block", {-1.75f, -2.35f}, 0, {0.3f, 0.4f}),
                  place("Ramp", {-1.1f, -3.4f}, 0, {-1.2f, 1.0f}),
                  place("Ramp", {0.7f, -3.4f}, 0, {1.2f, 1.0f}), place("SpikeBall", {-0.2f, -3.1f})},
-                {stroke(5, {{2.7f, -0.31f}, {1.85f, -0.4f}, {-1.85f, -1.33f}})});
+                {stroke(5, {{-1.97f, -1.09f}, {1.42f, 2.32f}})});
 }
 
 }  // namespace

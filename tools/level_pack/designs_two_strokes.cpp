@@ -8,17 +8,21 @@ using Inkworks::RotateDirection;
 
 namespace {
 
-// Two gaps in a row. A tall crate hangs in the second, so no bridge can be drawn there yet: the
-// first bridge lets the crate drop away, and the second must be drawn before the mouse arrives.
+// Two gaps in a row, across the whole screen: a long slope down, then a climb to the cat's ledge
+// under a low roof, which keeps out a mouse flung from high up. A tall crate hangs in the second
+// gap, so no bridge can be drawn there yet: the first bridge lets the crate drop away, and the
+// second must be drawn before the mouse arrives. The two take nearly the whole tank.
 Design CrateInTheWay() {
   return design(
-      {{"Tikus", {-2.4f, 1.8f}}, {"Kucing", {2.3f, 1.06f}}},
-      {place("Ramp", {-2.05f, 1.15f}, 0, {-1, 1}), place("Platform", {-2.0f, 0.5f}, 0, {0.8f, 1}),
-       place("PlatformShort", {0.3f, 0.5f}), place("Crate", {1.3f, 0.9f}, 0, {1, 2}),
-       place("Platform", {2.3f, 0.5f}, 0, {0.5f, 1}), place("Spikes", {-0.7f, -1.2f}, 0, {1.2f, 1}),
-       place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
-      {stroke(10, {{-1.25f, 0.75f}, {-0.15f, 0.75f}}),
-       stroke(50, {{0.75f, 0.75f}, {1.85f, 0.75f}})});
+      {{"Tikus", {-2.45f, 2.3f}}, {"Kucing", {2.45f, 0.55f}}},
+      {place("Ramp", {-2.55f, 1.7f}, 0, {-0.35f, 0.5f}),
+       place("Platform", {-2.54f, 1.3f}, 0, {0.26f, 1}),
+       place("PlatformShort", {0.0f, -0.5f}, 0, {0.4f, 1}),
+       place("Crate", {1.2f, 0.0f}, 0, {1, 1.6f}), place("Platform", {2.45f, 0.0f}, 0, {0.35f, 1}),
+       place("PlatformShort", {2.2f, 1.25f}, 0, {1.2f, 1}),
+       place("Spikes", {-1.1f, -2.2f}, 0, {1.4f, 1}), place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
+      {stroke(10, {{-2.38f, 1.7f}, {-0.15f, -0.2f}}),
+       stroke(75, {{0.15f, -0.2f}, {2.18f, 0.22f}})});
 }
 
 // The mouse sits still on a ledge under a low roof, where no line can fall onto it. A line laid
@@ -62,19 +66,20 @@ Design Seesaw() {
                 {stroke(10, {{-2.4f, -2.78f}, {0.55f, -1.5f}})});
 }
 
-// A live wire cuts the mouse's ledge, and the only button lies in the cup at the bottom. The cat
-// hangs over the pool: a slope from the peg under it rolls the cat into the cup, over the button,
-// before the mouse reaches the wire.
+// A live wire cuts the mouse's ledge, and the only button lies in the deep cup at the far bottom
+// corner. The cat hangs over the pool at the other edge: a slope from the peg under it, across the
+// whole screen, rolls the cat into the cup, over the button, before the mouse reaches the wire.
 Design CatOnTheButton() {
-  return design(
-      {{"Tikus", {-2.15f, 2.6f}}, {"Kucing", {-0.6f, 0.8f}}},
-      {place("Ramp", {-1.8f, 2.05f}, 0, {-1, 0.4f}), place("PlatformLong", {-0.55f, 1.7f}),
-       place("Wire", {1.2f, 2.35f}, 90, {0.5f, 1}), place("Block", {-1.0f, 0.0f}, 0, {0.2f, 0.4f}),
-       place("Wall", {1.15f, -1.5f}, 0, {1, 0.35f}),
-       place("Platform", {1.85f, -2.0f}, 0, {0.6f, 1}), place("WireButton", {1.7f, -1.79f}),
-       place("Wall", {2.65f, -0.2f}, 0, {1, 1.65f}),
-       place("DeadZone", {-0.6f, -3.7f}, 0, {2.2f, 1})},
-      {stroke(10, {{-1.25f, 0.55f}, {1.3f, -1.08f}})});
+  return design({{"Tikus", {-1.95f, 2.6f}}, {"Kucing", {-2.3f, 1.05f}}},
+                {place("Ramp", {-1.45f, 2.0f}, 0, {-1, 0.3f}),
+                 place("PlatformLong", {-0.35f, 1.7f}, 0, {0.9f, 1}),
+                 place("Wire", {1.35f, 2.35f}, 90, {0.5f, 1}),
+                 place("Block", {-2.65f, 0.25f}, 0, {0.2f, 0.4f}),
+                 place("Wall", {1.45f, -3.1f}, 0, {1, 0.35f}),
+                 place("Platform", {1.95f, -3.6f}, 0, {0.55f, 1}),
+                 place("WireButton", {1.95f, -3.39f}), place("Wall", {2.65f, -0.55f}, 0, {1, 3.0f}),
+                 place("DeadZone", {-0.7f, -3.7f}, 0, {2.05f, 1})},
+                {});
 }
 
 // A chain: the line turns the falling crate into a slide, the crate shoves the cat off its ledge,
