@@ -164,7 +164,9 @@ SDL_Texture* GraphicsDevice::createTexture(const Sprite& sprite) {
   SDL_Texture* texture = SDL_CreateTexture(
       renderer_, format, sprite.opaque() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
       image.width, image.height);
-  Image uploaded = withEdgeColoursSpread(image);
+  // An opaque picture has no clear pixel to spread a colour into.
+  const Image spread = sprite.opaque() ? Image{} : withEdgeColoursSpread(image);
+  const Image& uploaded = sprite.opaque() ? image : spread;
   std::vector<uint8_t> converted(uploaded.pixels.size());
   if (!texture ||
       SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, uploaded.pixels.data(),
