@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +28,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kShippedLevels = 12;
+// The pieces of the shipped level file: every level is measured, however many there are.
+int ShippedLevelCount() {
+  std::ifstream file(fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Json" / "LevelsData.json");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  int pieces = 0;
+  for (size_t start = 0; start < text.size(); ++pieces) {
+    start = std::min(text.find(';', start), text.size()) + 1;
+  }
+  return pieces;
+}
 // The headless default: long enough for every solution to win.
 constexpr int kFramesPerRun = 600;
 constexpr double kGoalFramesPerSecond = 10000;
@@ -74,7 +86,7 @@ void headlessLevel(benchmark::State& state) {
   state.SetLabel("level " + std::to_string(level) + ", goal 10000 frames/s");
 }
 
-BENCHMARK(headlessLevel)->DenseRange(1, kShippedLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(headlessLevel)->DenseRange(1, ShippedLevelCount())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
