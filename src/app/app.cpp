@@ -228,6 +228,7 @@ int run(const CommandLine& options) {
   }
   int frames = 0;
   auto last = std::chrono::steady_clock::now();
+  auto nextFrame = last;
   stopOnSignals();
   // A share under way outlasts the frame limit: the GIF's export and upload end on their own.
   auto sharing = [&] { return share && share->busy(); };
@@ -251,8 +252,15 @@ int run(const CommandLine& options) {
       share->afterFrame(engine);
     }
     if (!options.headless) {
-      // Without vertical sync the window would spin; a phone shows 60 frames a second.
-      std::this_thread::sleep_until(now + kWindowFrame);
+      // Without vertical sync the window would spin; a phone shows 60 frames a second. The
+      // frames keep a fixed beat: a frame that ran late is made up by the next one's shorter
+      // wait, and only a frame later than a whole beat starts the beat afresh.
+      nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(kWindowFrame);
+      auto after = std::chrono::steady_clock::now();
+      if (after > nextFrame + kWindowFrame) {
+        nextFrame = after;
+      }
+      std::this_thread::sleep_until(nextFrame);
     }
   }
   if (share) {
