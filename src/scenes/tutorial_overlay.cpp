@@ -204,12 +204,11 @@ void addOverlay(platform::World& world, const PlayScreens& screens,
   Entity& overlay = ui::createElement(canvas, "InGameTutor", RectDef::filling());
   auto& tutor = overlay.addComponent<Qoz_BAUT_InGameTutorPlay>();
 
-  // Every press lands here first, so no line is drawn while the tutorial speaks.
-  ui::createImage(overlay, "TapAnywhere", RectDef::filling(), nullptr, {0, 0, 0, 0})
-      .entity()
-      .addComponent<ui::Button>()
-      .onClick()
-      .bind(tutor, &Qoz_BAUT_InGameTutorPlay::ClickTutor);
+  // Every press lands on the overlay first, so no line is drawn while the tutorial speaks: the
+  // button sits on the overlay itself, so a press on the card, its pictures or its "Tap to
+  // continue" finds it too, and the clear picture filling the screen catches the rest.
+  ui::createImage(overlay, "TapAnywhere", RectDef::filling(), nullptr, {0, 0, 0, 0});
+  overlay.addComponent<ui::Button>().onClick().bind(tutor, &Qoz_BAUT_InGameTutorPlay::ClickTutor);
 
   // Entry 0 belongs to the drawing message, which points at the level itself.
   tutor.TutorObj.emplace_back();

@@ -25,12 +25,12 @@ TEST(TutorialInPlaySceneTest, PressesGoToTheTutorialUntilItsLastTap) {
   platform::test::TempFolder folder;
   const std::string stroke =
       "press 300 900\nhold 420 860\nhold 540 840\nhold 660 860\nrelease 780 900\n";
-  auto script = [&](int taps) {
+  auto script = [&](int taps, const std::string& at) {
     std::string lines;
     int frame = 5;
     for (int tap = 0; tap < taps; ++tap, frame += 6) {
-      lines += std::to_string(frame) + " press 540 1000\n" + std::to_string(frame + 1) +
-               " release 540 1000\n";
+      lines += std::to_string(frame) + " press " + at + "\n" + std::to_string(frame + 1) +
+               " release " + at + "\n";
     }
     // The stroke's events one frame apart.
     std::string timed;
@@ -40,26 +40,33 @@ TEST(TutorialInPlaySceneTest, PressesGoToTheTutorialUntilItsLastTap) {
     }
     return lines + timed;
   };
+  // Over the level, and on the tutorial's card where it says "Tap to continue".
+  const std::string overTheLevel = "540 1000";
+  const std::string onTheCard = "540 300";
   const struct {
     const char* options;
     int taps;
+    const std::string& at;
     int lines;
   } cases[] = {
-      {"--tutorial", 0, 0},
-      {"--tutorial", 4, 0},
-      {"--tutorial", 5, 1},
-      {"", 0, 1},  // a headless, scripted run plays without the tutorial unless asked
+      {"--tutorial", 0, overTheLevel, 0},
+      {"--tutorial", 4, overTheLevel, 0},
+      {"--tutorial", 5, overTheLevel, 1},
+      {"--tutorial", 4, onTheCard, 0},
+      {"--tutorial", 5, onTheCard, 1},
+      {"", 0, overTheLevel, 1},  // a headless, scripted run plays without the tutorial unless asked
   };
+  int run = 0;
   for (const auto& c : cases) {
     platform::test::TempFolder data;
-    const std::string file = (folder.path() / ("taps" + std::to_string(c.taps) + ".txt")).string();
-    std::ofstream(file) << script(c.taps);
+    const std::string file = (folder.path() / ("taps" + std::to_string(run++) + ".txt")).string();
+    std::ofstream(file) << script(c.taps, c.at);
     auto result = app::test::runGame("--headless --level 1 --frames 60 " + std::string(c.options) +
                                          " --input " + file + " --data-dir " + data.path().string(),
                                      false);
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(platform::Json::parse(result.output)["linesDrawn"], c.lines)
-        << c.taps << " taps " << c.options;
+        << c.taps << " taps at " << c.at << " " << c.options;
   }
 }
 
