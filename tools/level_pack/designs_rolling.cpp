@@ -33,16 +33,20 @@ Design TurnTheBoulder() {
       {stroke(10, {{-1.1f, 0.42f}, {-0.7f, 0.42f}, {0.77f, -0.5f}})});
 }
 
-// The boulder rolls along a shelf towards a gap and falls in. A bridge over the gap lets it
-// roll on into the mouse, and it shoves the mouse off the far end of its ledge down to the cat.
+// The belt drops the boulder down the far left edge; the mouse waits under a roof on a low ledge
+// across the screen. A slope from the peg at the top left down to the ledge, most of the tank,
+// rolls the boulder into the mouse and shoves it off the ledge's far end down to the cat.
 Design Shove() {
-  return design({{"Tikus", {0.9f, 2.15f}}, {"Kucing", {2.2f, -2.45f}}},
-                {place("Ramp", {-2.3f, 2.2f}, 0, {-0.7f, 0.9f}), place("Platform", {-1.8f, 1.6f}),
-                 place("Boulder", {-2.5f, 2.95f}), place("Platform", {1.0f, 1.6f}, 0, {0.6f, 1}),
-                 place("Platform", {1.8f, -3.0f}), place("Wall", {2.65f, -0.4f}, 0, {1, 2.4f}),
-                 place("Wall", {0.95f, -2.5f}, 0, {1, 0.35f}),
-                 place("DeadZone", {-1.0f, -4.05f}, 0, {1.6f, 1})},
-                {stroke(10, {{-1.1f, 1.9f}, {0.7f, 1.9f}})});
+  return design({{"Tikus", {1.15f, -1.35f}}, {"Kucing", {2.2f, -2.75f}}},
+                {conveyor("Conveyor", {-0.8f, 2.4f}, RotateDirection::Left, 50),
+                 place("Boulder", {-0.2f, 2.85f}), place("Block", {-2.65f, 1.6f}, 0, {0.2f, 0.2f}),
+                 place("Wall", {-2.7f, 2.55f}, 0, {0.5f, 0.35f}),
+                 place("Platform", {1.25f, -1.9f}, 0, {0.75f, 1}),
+                 place("PlatformShort", {1.4f, -0.75f}, 0, {0.7f, 1}),
+                 place("Platform", {2.2f, -3.3f}, 0, {0.6f, 1}),
+                 place("Wall", {2.7f, -2.85f}, 0, {0.5f, 0.35f}),
+                 place("DeadZone", {-1.0f, -4.05f}, 0, {1.8f, 1})},
+                {stroke(10, {{-2.62f, 1.95f}, {0.65f, -1.52f}})});
 }
 
 // A belt drops a spike ball into the cat's cup before the mouse can roll down to it. A line

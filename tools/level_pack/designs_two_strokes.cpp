@@ -14,15 +14,16 @@ namespace {
 // second must be drawn before the mouse arrives. The two take nearly the whole tank.
 Design CrateInTheWay() {
   return design(
-      {{"Tikus", {-2.45f, 2.3f}}, {"Kucing", {2.45f, 0.55f}}},
+      {{"Tikus", {-2.45f, 2.3f}}, {"Kucing", {2.45f, 0.4f}}},
       {place("Ramp", {-2.55f, 1.7f}, 0, {-0.35f, 0.5f}),
        place("Platform", {-2.54f, 1.3f}, 0, {0.26f, 1}),
-       place("PlatformShort", {0.0f, -0.5f}, 0, {0.4f, 1}),
-       place("Crate", {1.2f, 0.0f}, 0, {1, 1.6f}), place("Platform", {2.45f, 0.0f}, 0, {0.35f, 1}),
+       place("PlatformShort", {0.0f, -0.62f}, 0, {0.6f, 1}),
+       place("Crate", {1.2f, 0.0f}, 0, {1, 1.6f}),
+       place("Platform", {2.35f, -0.15f}, 0, {0.45f, 1}),
        place("PlatformShort", {2.2f, 1.25f}, 0, {1.2f, 1}),
        place("Spikes", {-1.1f, -2.2f}, 0, {1.4f, 1}), place("DeadZone", {0, -3.7f}, 0, {2.8f, 1})},
-      {stroke(10, {{-2.38f, 1.7f}, {-0.15f, -0.2f}}),
-       stroke(75, {{0.15f, -0.2f}, {2.18f, 0.22f}})});
+      {stroke(10, {{-2.38f, 1.7f}, {-0.15f, -0.32f}}),
+       stroke(75, {{2.0f, 0.1f}, {0.15f, -0.32f}})});
 }
 
 // The mouse sits still on a ledge under a low roof, where no line can fall onto it. A line laid
