@@ -73,17 +73,18 @@ Design Carpet() {
       {stroke(10, {{-2.55f, 0.62f}, {1.37f, -0.36f}, {1.55f, -0.95f}})});
 }
 
-// A wall from top to bottom has one window in it. The steep slope from the only peg, high at the
-// left edge, down to the cat low at the right edge has to rest on the window's sill to carry the
-// mouse through, and reach on across to butt against the cat's ledge.
+// A wall from top to bottom stands by the right edge with one window in it, the cat just behind.
+// The only peg is high at the far left edge, so the slope that carries the mouse through the
+// window runs from the peg right across the screen to rest on the sill; a shorter slope drops the
+// mouse under the sill into the pool.
 Design Window() {
   return design(
-      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.1f, -2.05f}}},
-      {place("Block", {-2.45f, 0.9f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.55f}, 0, {1, 1.75f}),
-       place("Wall", {0.8f, -2.775f}, 0, {1, 0.825f}),
-       place("Platform", {2.25f, -2.6f}, 0, {0.55f, 1}),
+      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.3f, -2.0f}}},
+      {place("Block", {-2.45f, 1.4f}, 0, {0.5f, 0.3f}),
+       place("Wall", {1.55f, 1.475f}, 0, {1, 1.825f}), place("Wall", {1.55f, -2.8f}, 0, {1, 0.75f}),
+       place("Platform", {2.25f, -2.55f}, 0, {0.55f, 1}),
        place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{-2.3f, 1.32f}, {1.62f, -2.5f}})});
+      {stroke(27, {{-2.45f, 1.85f}, {-1.9f, 1.45f}, {1.6f, -1.72f}})});
 }
 
 // Two pegs at the left edge. The slope from the low one is short, but a live wire hangs across
