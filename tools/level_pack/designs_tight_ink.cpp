@@ -61,29 +61,33 @@ Design OverThePost() {
       {stroke(10, {{1.65f, 0.8f}, {-0.15f, 0.4f}, {-1.55f, -2.72f}})});
 }
 
-// The mouse drops onto the top of a long slide of spikes. A line laid down its whole length is
-// a carpet the mouse rolls down to the cat; a live wire low over the slide kills a mouse that
-// jumps off a shorter line.
+// The mouse drops onto the top of a steep slide of spikes that runs right across the screen down
+// to the cat's ledge. A line laid down its whole length is a carpet the mouse rolls down to the
+// cat; a stud near the top stops a short line that would ride down like a sled, and a live wire
+// over the slide kills a mouse that jumps off.
 Design Carpet() {
   return design(
-      {{"Tikus", {-2.05f, 2.4f}}, {"Kucing", {2.1f, -2.5f}}},
-      {place("Spikes", {-0.7f, -0.2f}, -14, {4.0f, 1}), place("Wire", {0.4f, 0.88f}, -14),
-       place("Platform", {2.2f, -3.05f}, 0, {0.5f, 1}), place("Wall", {2.65f, -1.0f}, 0, {1, 1.1f}),
+      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.4f, -1.28f}}},
+      {place("Spikes", {-0.365f, -0.23f}, -38, {5.62f, 1}), place("Wire", {1.32f, 0.35f}, -38),
+       place("Block", {-1.215f, 0.81f}, -38, {0.2f, 0.2f}),
+       place("Block", {2.385f, -1.83f}, 0, {0.83f, 0.3f}),
        place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{-2.55f, 0.62f}, {1.37f, -0.36f}, {1.55f, -0.95f}})});
+      {stroke(18,
+              {{-2.54f, 2.06f}, {-1.36f, 1.85f}, {-0.18f, 1.61f}, {1.0f, 1.38f}, {2.21f, 1.01f}})});
 }
 
-// A wall from top to bottom has one window in it. The steep slope from the only peg, high at the
-// left edge, down to the cat low at the right edge has to rest on the window's sill to carry the
-// mouse through, and reach on across to butt against the cat's ledge.
+// A wall from top to bottom stands by the right edge with one window in it, the cat just behind.
+// The only peg is high at the far left edge, so the slope that carries the mouse through the
+// window runs from the peg right across the screen to rest on the sill; a shorter slope drops the
+// mouse under the sill into the pool.
 Design Window() {
   return design(
-      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.1f, -2.05f}}},
-      {place("Block", {-2.45f, 0.9f}, 0, {0.5f, 0.3f}), place("Wall", {0.8f, 1.55f}, 0, {1, 1.75f}),
-       place("Wall", {0.8f, -2.775f}, 0, {1, 0.825f}),
-       place("Platform", {2.25f, -2.6f}, 0, {0.55f, 1}),
+      {{"Tikus", {-2.2f, 2.6f}}, {"Kucing", {2.3f, -2.0f}}},
+      {place("Block", {-2.45f, 1.4f}, 0, {0.5f, 0.3f}),
+       place("Wall", {1.55f, 1.475f}, 0, {1, 1.825f}), place("Wall", {1.55f, -2.8f}, 0, {1, 0.75f}),
+       place("Platform", {2.25f, -2.55f}, 0, {0.55f, 1}),
        place("DeadZone", {0, -3.8f}, 0, {2.8f, 1})},
-      {stroke(10, {{-2.3f, 1.32f}, {1.62f, -2.5f}})});
+      {stroke(27, {{-2.45f, 1.85f}, {-1.9f, 1.45f}, {1.6f, -1.72f}})});
 }
 
 // Two pegs at the left edge. The slope from the low one is short, but a live wire hangs across
