@@ -21,17 +21,17 @@ Design WaitForMe() {
       {stroke(10, {{-2.2f, 1.22f}, {-1.0f, 1.22f}})});
 }
 
-// A fast belt running left throws the mouse at a wire hanging from a post. A ramp from the
-// belt's end up to the post's top carries it over the wire to the cat.
-Design Hop() {
-  return design({{"Tikus", {2.0f, 0.0f}}, {"Kucing", {-2.0f, -0.83f}}},
-                {conveyor("Conveyor", {1.5f, -0.6f}, RotateDirection::Left, 200),
-                 place("Block", {0.3f, -0.65f}, 0, {0.4f, 0.4f}),
-                 place("Block", {-0.4f, -0.2f}, 0, {0.3f, 0.3f}),
-                 place("Wire", {-0.4f, -1.0f}, 90, {0.6f, 1}),
-                 place("Platform", {-1.9f, -1.4f}, 0, {0.9f, 1}),
-                 place("DeadZone", {-0.3f, -3.75f}, 0, {1.2f, 1})},
-                {stroke(10, {{0.4f, -0.38f}, {-0.3f, 0.2f}, {-0.8f, 0.2f}})});
+// Two live wires lie across the screen one above the other, a tunnel from the peg at the top
+// left down to the cat's ledge at the far right, over a pool. A short slope flings the mouse
+// into a wire, so the line has to run the whole way down the tunnel.
+Design Tunnel() {
+  return design(
+      {{"Tikus", {-2.3f, 2.9f}}, {"Kucing", {2.35f, -0.98f}}},
+      {place("Block", {-2.45f, 1.6f}, 0, {0.3f, 0.3f}),
+       place("Wire", {0.53f, 0.97f}, -39.3f, {1.3f, 1}), place("Wire", {0.25f, -0.8f}, -39.3f),
+       place("Platform", {2.15f, -1.55f}, 0, {0.65f, 1}),
+       place("DeadZone", {0, -3.75f}, 0, {2.8f, 1})},
+      {});
 }
 
 // The mouse waits in a pit under a live lid; the cat sits on a peg above. Knocked right, the
@@ -126,7 +126,7 @@ Design ThereAndBack() {
 }  // namespace
 
 std::vector<Design> WireDesigns() {
-  return {WaitForMe(), Hop(),          CatchTheCat(), ThereAndBack(),
+  return {WaitForMe(), Tunnel(),       CatchTheCat(), ThereAndBack(),
           UpAndOver(), LongWayRound(), KnockTheCat(), Valley()};
 }
 
