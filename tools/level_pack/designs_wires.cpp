@@ -48,7 +48,7 @@ Design PowerCut() {
        place("Wall", {1.65f, -3.1f}, 0, {1, 0.4f}), place("Wire", {2.3f, -2.55f}, 0, {0.5f, 1}),
        place("Wall", {2.65f, -0.9f}, 0, {1, 0.5f}), place("Platform", {2.3f, -3.65f}, 0, {0.5f, 1}),
        place("DeadZone", {-0.6f, -3.75f}, 0, {2.2f, 1})},
-      {});
+      {stroke(24, {{0.8f, -0.9f}, {-1.8f, 3.05f}})});
 }
 
 // The cat hangs over a live wire at the far right, over a pool; the mouse falls past a peg at
