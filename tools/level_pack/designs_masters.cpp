@@ -89,16 +89,18 @@ Design LongWayRound() {
       {stroke(10, {{-2.65f, 2.15f}, {-2.35f, 2.12f}, {0.65f, 1.53f}})});
 }
 
-// A spike ball rolls down from the right at the first frame, along the floor towards the
-// mouse's landing spot; the cat waits across a spiked pit. One quick line does two jobs: a
-// slide that takes the mouse over the pit to the cat, and a roof that the ball runs under.
-Design Shield() {
+// The mouse rolls off a shelf at the top left and hops a live wire hanging below its edge; the
+// cat shelters in a low nook at the bottom right, over spikes. A mouse thrown through the air
+// lands on the nook's roof: only a slope from the wire's top the whole way down into the nook's
+// mouth rolls it in, nearly the whole tank.
+Design Porch() {
   return design(
-      {{"Tikus", {0.3f, 1.5f}}, {"Kucing", {-2.25f, -1.95f}}},
-      {place("PlatformLong", {1.2f, -2.5f}, 0, {0.75f, 1}), place("Ramp", {2.05f, -1.85f}),
-       place("SpikeBall", {2.45f, -0.9f}), place("Block", {1.1f, 0.0f}, 0, {0.3f, 0.3f}),
-       place("Platform", {-2.1f, -2.5f}, 0, {0.6f, 1}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
-      {stroke(10, {{1.25f, 0.25f}, {0.9f, 0.2f}, {-1.7f, -2.28f}})});
+      {{"Tikus", {-2.4f, 2.6f}}, {"Kucing", {2.4f, -1.23f}}},
+      {place("Platform", {-2.3f, 2.0f}, -8, {0.5f, 1}),
+       place("Wire", {-1.75f, 0.0f}, 90, {1.3f, 1}),
+       place("Platform", {2.35f, -1.95f}, 0, {0.45f, 1}),
+       place("Platform", {2.3f, -0.65f}, 0, {0.5f, 1}), place("Spikes", {0, -3.8f}, 0, {5.6f, 1})},
+      {});
 }
 
 // A live wire runs right across the middle of the screen but for one gap, and a line cannot
@@ -134,7 +136,7 @@ Design Gatekeeper() {
 }  // namespace
 
 std::vector<Design> MasterDesigns() {
-  return {LongWayRound(), Shield(), Doorbell(), Delivery(),
+  return {LongWayRound(), Porch(),  Doorbell(), Delivery(),
           NeedleEye(),    Cradle(), LowRoad(),  Gatekeeper()};
 }
 

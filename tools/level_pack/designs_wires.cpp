@@ -21,30 +21,34 @@ Design WaitForMe() {
       {stroke(10, {{-2.2f, 1.22f}, {-1.0f, 1.22f}})});
 }
 
-// A fast belt running left throws the mouse at a wire hanging from a post. A ramp from the
-// belt's end up to the post's top carries it over the wire to the cat.
-Design Hop() {
-  return design({{"Tikus", {2.0f, 0.0f}}, {"Kucing", {-2.0f, -0.83f}}},
-                {conveyor("Conveyor", {1.5f, -0.6f}, RotateDirection::Left, 200),
-                 place("Block", {0.3f, -0.65f}, 0, {0.4f, 0.4f}),
-                 place("Block", {-0.4f, -0.2f}, 0, {0.3f, 0.3f}),
-                 place("Wire", {-0.4f, -1.0f}, 90, {0.6f, 1}),
-                 place("Platform", {-1.9f, -1.4f}, 0, {0.9f, 1}),
-                 place("DeadZone", {-0.3f, -3.75f}, 0, {1.2f, 1})},
-                {stroke(10, {{0.4f, -0.38f}, {-0.3f, 0.2f}, {-0.8f, 0.2f}})});
+// Two live wires lie across the screen one above the other, a tunnel from the peg at the top
+// left down to the cat's ledge at the far right, over a pool. A short slope flings the mouse
+// into a wire, so the line has to run the whole way down the tunnel.
+Design Tunnel() {
+  return design(
+      {{"Tikus", {-2.3f, 2.9f}}, {"Kucing", {2.35f, -0.98f}}},
+      {place("Block", {-2.45f, 1.6f}, 0, {0.3f, 0.3f}),
+       place("Wire", {0.53f, 0.97f}, -39.3f, {1.3f, 1}), place("Wire", {0.25f, -0.8f}, -39.3f),
+       place("Platform", {2.15f, -1.55f}, 0, {0.65f, 1}),
+       place("DeadZone", {0, -3.75f}, 0, {2.8f, 1})},
+      {});
 }
 
-// The mouse waits in a pit under a live lid; the cat sits on a peg above. Knocked right, the
-// cat rolls straight onto the lid; knocked left, it falls on the button first.
-Design KnockTheCat() {
+// The cat waits in a pit under a live lid at the bottom right; the button sits on the ledge
+// beside it. The mouse rolls off a shelf at the top left with a live wire below its edge, and a
+// second wire hangs from the top over the way down, so a mouse thrown through the air dies: the
+// line has to run from the shelf's edge the whole way down to the button's ledge.
+Design PowerCut() {
   return design(
-      {{"Kucing", {-0.3f, 2.02f}}, {"Tikus", {1.9f, -2.63f}}},
-      {place("Block", {-0.3f, 1.4f}, 0, {0.2f, 0.4f}), place("Platform", {-1.6f, 0.3f}, -8, {1, 1}),
-       place("WireButton", {-1.0f, 0.43f}, -8), place("Platform", {0.6f, -1.0f}, -10, {1, 1}),
-       place("Platform", {1.9f, -3.2f}, 0, {0.8f, 1}), place("Wall", {1.05f, -2.6f}, 0, {1, 0.5f}),
-       place("Wall", {2.65f, -1.9f}, 0, {1, 1.2f}), place("Wire", {1.85f, -1.95f}, 0, {0.75f, 1}),
-       place("DeadZone", {-1.4f, -3.75f})},
-      {stroke(10, {{0.8f, 2.75f}, {0.0f, 2.55f}})});
+      {{"Tikus", {-2.4f, 2.75f}}, {"Kucing", {2.35f, -3.08f}}},
+      {place("Platform", {-2.3f, 1.85f}, 0, {0.5f, 1}),
+       place("Ramp", {-2.425f, 2.15f}, 0, {-0.5f, 0.3f}),
+       place("Wire", {-1.55f, -0.15f}, 90, {1.2f, 1}), place("Wire", {0.0f, 2.0f}, 90, {1.0f, 1}),
+       place("Platform", {1.2f, -2.45f}, 0, {0.6f, 1}), place("WireButton", {1.25f, -2.26f}),
+       place("Wall", {1.65f, -3.1f}, 0, {1, 0.4f}), place("Wire", {2.3f, -2.55f}, 0, {0.5f, 1}),
+       place("Wall", {2.65f, -0.9f}, 0, {1, 0.5f}), place("Platform", {2.3f, -3.65f}, 0, {0.5f, 1}),
+       place("DeadZone", {-0.6f, -3.75f}, 0, {2.2f, 1})},
+      {stroke(24, {{0.8f, -0.9f}, {-1.8f, 3.05f}})});
 }
 
 // The cat hangs over a live wire at the far right, over a pool; the mouse falls past a peg at
@@ -126,8 +130,8 @@ Design ThereAndBack() {
 }  // namespace
 
 std::vector<Design> WireDesigns() {
-  return {WaitForMe(), Hop(),          CatchTheCat(), ThereAndBack(),
-          UpAndOver(), LongWayRound(), KnockTheCat(), Valley()};
+  return {WaitForMe(), Tunnel(),       CatchTheCat(), ThereAndBack(),
+          UpAndOver(), LongWayRound(), PowerCut(),    Valley()};
 }
 
 }  // namespace level_pack
