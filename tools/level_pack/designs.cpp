@@ -77,15 +77,14 @@ Design SpikeRamp() {
                 {stroke(10, {{-1.4f, -2.04f}, {0.55f, -2.33f}, {1.25f, -2.74f}})});
 }
 
-// 7. A gap nearly as wide as the screen, over a pool, down to a lower ledge: the bridge takes
-// most of the tank, and a line that knocks the cat off drops it in the pool.
+// 7. A gap wider than any before, over a pool, to a ledge a little lower: the bridge is long,
+// and a line that knocks the cat off drops it in the pool.
 Design LongBridge() {
   return design(
-      {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
-      {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
-       place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
-       place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
-      {stroke(10, {{-2.1f, -1.23f}, {-1.5f, -1.23f}, {1.75f, -2.23f}})});
+      {{"Tikus", {-2.4f, 0.0f}}, {"Kucing", {1.8f, -1.3f}}},
+      {place("Platform", {-1.8f, -1.5f}), place("Ramp", {-2.35f, -0.95f}, 0, {-0.6f, 0.8f}),
+       place("Platform", {1.8f, -1.85f}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
+      {stroke(5, {{-1.2f, -1.2f}, {-0.8f, -1.2f}, {1.2f, -1.55f}})});
 }
 
 // 8. A belt carries the mouse away from the cat, to the left, off its end. A slope from the
