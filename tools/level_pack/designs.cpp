@@ -99,14 +99,14 @@ Design UTurn() {
 }
 
 // 9. A steep ramp flings the mouse right over the cat's post; without a wall beyond the post it
-// flies on and lands on the spikes.
+// flies on and lands on the spikes. A shelf to the right gives a backstop something to lean on.
 Design Backstop() {
-  return design(
-      {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
-      {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}),
-       place("PlatformShort", {-0.3f, -2.6f}, 0, {1.6f, 1}),
-       place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.0f}, 0, {5.6f, 1})},
-      {});
+  return design({{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
+                {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}),
+                 place("PlatformShort", {-0.3f, -2.6f}, 0, {1.6f, 1}),
+                 place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("PlatformShort", {2.3f, -1.0f}),
+                 place("Spikes", {0, -4.0f}, 0, {5.6f, 1})},
+                {});
 }
 
 // 10. The cat waits below a live wire; the mouse must cross a gap and roll over the button on
