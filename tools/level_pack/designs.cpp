@@ -109,15 +109,16 @@ Design Backstop() {
                 {});
 }
 
-// 10. The cat waits below a live wire; the mouse must cross a gap and roll over the button on
-// the way down.
+// 10. The cat waits below a live wire; the mouse must cross a short gap and roll over the
+// button on the way down. The pool fills the gap and the cat's ledge stops short of it, so a
+// mouse let drop never skips the button.
 Design CutThePower() {
   return design(
       {{"Tikus", {-2.3f, 1.6f}}, {"Kucing", {2.0f, -2.42f}}},
       {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
-       place("Platform", {1.1f, 0.1f}, -8, {0.6f, 1}), place("WireButton", {1.28f, 0.29f}, -8),
-       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {1.75f, -3}),
-       place("Wall", {2.62f, -1.2f}, 0, {1, 1.8f}), place("DeadZone", {-0.4f, -3.6f})},
+       place("Platform", {0.75f, -0.05f}, -14, {0.7f, 1}), place("WireButton", {0.95f, 0.09f}, -14),
+       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {2.0f, -3}, 0, {0.75f, 1}),
+       place("Wall", {2.62f, -1.2f}, 0, {1, 1.8f}), place("DeadZone", {-0.2f, -3.6f})},
       {});
 }
 
