@@ -87,15 +87,17 @@ Design LongBridge() {
       {stroke(5, {{-1.2f, -1.2f}, {-0.8f, -1.2f}, {1.2f, -1.55f}})});
 }
 
-// 8. A belt carries the mouse away from the cat, to the left, off its end. A slope from the
-// peg below turns it round and rolls it back down to the cat.
+// 8. A belt carries the mouse away from the cat, to the left, off its end; a wall at the edge
+// bounces it back over the peg. A slope from the peg below turns it round and rolls it back
+// down to the cat.
 Design UTurn() {
-  return design({{"Tikus", {1.2f, 2.0f}}, {"Kucing", {2.0f, -2.2f}}},
-                {conveyor("Conveyor", {0.6f, 1.45f}, RotateDirection::Left, 110),
-                 place("Block", {-1.9f, -0.3f}, 0, {0.3f, 0.3f}),
-                 place("Platform", {1.6f, -2.8f}, -6, {0.9f, 1}), place("Wall", {2.65f, -2.2f}),
-                 place("DeadZone", {-1.4f, -4.05f}, 0, {1.4f, 1})},
-                {});
+  return design(
+      {{"Tikus", {1.2f, 2.0f}}, {"Kucing", {2.0f, -2.2f}}},
+      {conveyor("Conveyor", {0.6f, 1.45f}, RotateDirection::Left, 110),
+       place("Block", {-1.9f, -0.3f}, 0, {0.3f, 0.3f}), place("Wall", {-2.65f, 0.6f}, 0, {1, 0.8f}),
+       place("Platform", {1.6f, -2.8f}, -6, {0.9f, 1}), place("Wall", {2.65f, -2.2f}),
+       place("DeadZone", {-1.4f, -4.05f}, 0, {1.4f, 1})},
+      {});
 }
 
 // 9. A steep ramp flings the mouse right over the cat's post; without a wall beyond the post it
