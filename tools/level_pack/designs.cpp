@@ -77,48 +77,50 @@ Design SpikeRamp() {
                 {stroke(10, {{-1.4f, -2.04f}, {0.55f, -2.33f}, {1.25f, -2.74f}})});
 }
 
-// 7. A gap nearly as wide as the screen, over a pool, down to a lower ledge: the bridge takes
-// most of the tank, and a line that knocks the cat off drops it in the pool.
+// 7. A gap wider than any before, over a pool, to a ledge a little lower: the bridge is long,
+// and a line that knocks the cat off drops it in the pool.
 Design LongBridge() {
   return design(
-      {{"Tikus", {-2.4f, -0.5f}}, {"Kucing", {2.3f, -1.95f}}},
-      {place("Platform", {-2.2f, -1.5f}, 0, {0.6f, 1}),
-       place("Ramp", {-2.5f, -1.1f}, 0, {-0.4f, 0.5f}),
-       place("Platform", {2.2f, -2.5f}, 0, {0.6f, 1}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
-      {stroke(10, {{-2.1f, -1.23f}, {-1.5f, -1.23f}, {1.75f, -2.23f}})});
+      {{"Tikus", {-2.4f, 0.0f}}, {"Kucing", {1.8f, -1.3f}}},
+      {place("Platform", {-1.8f, -1.5f}), place("Ramp", {-2.35f, -0.95f}, 0, {-0.6f, 0.8f}),
+       place("Platform", {1.8f, -1.85f}), place("DeadZone", {0, -3.4f}, 0, {1.6f, 1})},
+      {stroke(5, {{-1.2f, -1.2f}, {-0.8f, -1.2f}, {1.2f, -1.55f}})});
 }
 
-// 8. A belt carries the mouse away from the cat, to the left, off its end. A slope from the
-// peg below turns it round and rolls it back down to the cat.
+// 8. A belt carries the mouse away from the cat, to the left, off its end; a wall at the edge
+// bounces it back over the peg. A slope from the peg below turns it round and rolls it back
+// down to the cat.
 Design UTurn() {
-  return design({{"Tikus", {1.2f, 2.0f}}, {"Kucing", {2.0f, -2.2f}}},
-                {conveyor("Conveyor", {0.6f, 1.45f}, RotateDirection::Left, 110),
-                 place("Block", {-1.9f, -0.3f}, 0, {0.3f, 0.3f}),
-                 place("Platform", {1.6f, -2.8f}, -6, {0.9f, 1}), place("Wall", {2.65f, -2.2f}),
-                 place("DeadZone", {-1.4f, -4.05f}, 0, {1.4f, 1})},
-                {});
-}
-
-// 9. A steep ramp flings the mouse right over the cat's post; without a wall beyond the post it
-// flies on and lands on the spikes.
-Design Backstop() {
   return design(
-      {{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
-      {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}),
-       place("PlatformShort", {-0.3f, -2.6f}, 0, {1.6f, 1}),
-       place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("Spikes", {0, -4.0f}, 0, {5.6f, 1})},
+      {{"Tikus", {1.2f, 2.0f}}, {"Kucing", {2.0f, -2.2f}}},
+      {conveyor("Conveyor", {0.6f, 1.45f}, RotateDirection::Left, 110),
+       place("Block", {-1.9f, -0.3f}, 0, {0.3f, 0.3f}), place("Wall", {-2.65f, 0.6f}, 0, {1, 0.8f}),
+       place("Platform", {1.6f, -2.8f}, -6, {0.9f, 1}), place("Wall", {2.65f, -2.2f}),
+       place("DeadZone", {-1.4f, -4.05f}, 0, {1.4f, 1})},
       {});
 }
 
-// 10. The cat waits below a live wire; the mouse must cross a gap and roll over the button on
-// the way down.
+// 9. A steep ramp flings the mouse right over the cat's post; without a wall beyond the post it
+// flies on and lands on the spikes. A shelf to the right gives a backstop something to lean on.
+Design Backstop() {
+  return design({{"Tikus", {-2.3f, 2.6f}}, {"Kucing", {-0.3f, -2.05f}}},
+                {place("Ramp", {-1.9f, 1.6f}, 0, {-1.2f, 1.6f}),
+                 place("PlatformShort", {-0.3f, -2.6f}, 0, {1.6f, 1}),
+                 place("Wall", {-0.3f, -3.6f}, 0, {1, 0.9f}), place("PlatformShort", {2.3f, -1.0f}),
+                 place("Spikes", {0, -4.0f}, 0, {5.6f, 1})},
+                {});
+}
+
+// 10. The cat waits below a live wire; the mouse must cross a short gap and roll over the
+// button on the way down. The pool fills the gap and the cat's ledge stops short of it, so a
+// mouse let drop never skips the button.
 Design CutThePower() {
   return design(
       {{"Tikus", {-2.3f, 1.6f}}, {"Kucing", {2.0f, -2.42f}}},
       {place("Platform", {-1.8f, 0.1f}), place("Ramp", {-2.05f, 0.75f}, 0, {-1, 1}),
-       place("Platform", {1.1f, 0.1f}, -8, {0.6f, 1}), place("WireButton", {1.28f, 0.29f}, -8),
-       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {1.75f, -3}),
-       place("Wall", {2.62f, -1.2f}, 0, {1, 1.8f}), place("DeadZone", {-0.4f, -3.6f})},
+       place("Platform", {0.75f, -0.05f}, -14, {0.7f, 1}), place("WireButton", {0.95f, 0.09f}, -14),
+       place("Wire", {1.8f, -1.6f}, 0, {0.8f, 1}), place("Platform", {2.0f, -3}, 0, {0.75f, 1}),
+       place("Wall", {2.62f, -1.2f}, 0, {1, 1.8f}), place("DeadZone", {-0.2f, -3.6f})},
       {});
 }
 
