@@ -35,13 +35,14 @@ Design Catch() {
                 {stroke(10, {{1.45f, -0.3f}, {-0.35f, -1.25f}})});
 }
 
-// 3. A pit of spikes between the mouse and the cat; a bridge over it lets the mouse pass, and a
-// line that falls in is lost on the spikes.
+// 3. A low bed of spikes lies across the floor between the mouse and the cat. Lines are solid
+// and spikes only kill what touches them, so a line laid over the bed is a rug the mouse rolls
+// across to the cat.
 Design SpikePit() {
-  return design({{"Tikus", {-2.3f, -0.4f}}, {"Kucing", {1.1f, -1.53f}}},
-                {place("Platform", {-1.8f, -2}), place("Ramp", {-2.05f, -1.35f}, 0, {-1, 1}),
-                 place("Spikes", {-0.2f, -3.2f}, 0, {1.2f, 1}), place("Platform", {1.5f, -2.1f})},
-                {stroke(10, {{-1.0f, -1.78f}, {0.7f, -1.88f}})});
+  return design({{"Tikus", {-2.3f, -0.4f}}, {"Kucing", {0.4f, -1.45f}}},
+                {place("PlatformLong", {-0.6f, -2}), place("Ramp", {-2.05f, -1.35f}, 0, {-1, 1}),
+                 place("Spikes", {-0.45f, -1.75f}, 0, {0.55f, 0.5f})},
+                {stroke(10, {{-1.3f, -1.72f}, {-0.85f, -1.52f}, {-0.05f, -1.52f}})});
 }
 
 // 4. The mouse sits still on the point of a peg. Any stroke that falls on it or pushes it knocks it
