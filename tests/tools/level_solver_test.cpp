@@ -173,9 +173,10 @@ TEST_F(SolverLevels, TheSameSeedGivesTheSameSearchAndOtherSeedsAnother) {
   EXPECT_NE(level_solver::Search(pool, 2, other).best, first.best);
 }
 
-// The workers' data folders, in the memory file system where there is one: a pool that leaves
-// them behind fills the machine's memory run after run.
-std::vector<fs::path> ourWorkersFolders() {
+// The solver's data folders, in the memory file system where there is one: a pool that leaves
+// them behind fills the machine's memory run after run. With `ofOurWorkers`, only those named
+// after a child of this process.
+std::vector<fs::path> solverFolders(bool ofOurWorkers) {
   std::vector<fs::path> found;
   std::error_code error;
   for (const fs::path& root : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
@@ -186,12 +187,11 @@ std::vector<fs::path> ourWorkersFolders() {
         continue;
       }
       std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
-      // Only this test's workers: the children of this process.
       std::ifstream stat("/proc/" + pid + "/stat");
       std::string field;
       for (int i = 0; i < 4 && stat >> field; ++i) {
       }
-      if (field == std::to_string(getpid())) {
+      if (!ofOurWorkers || field == std::to_string(getpid())) {
         found.push_back(entry.path());
       }
     }
@@ -200,11 +200,17 @@ std::vector<fs::path> ourWorkersFolders() {
 }
 
 TEST_F(SolverLevels, AFinishedPoolLeavesNoDataFolderBehind) {
+  // A folder an earlier run left behind may bear a process number that a worker has now.
+  const std::vector<fs::path> before = solverFolders(false);
   std::vector<fs::path> folders;
   {
     level_solver::WorkerPool pool(resources(), 2);
     level_solver::Search(pool, 1, small(8));
-    folders = ourWorkersFolders();
+    for (const fs::path& folder : solverFolders(true)) {
+      if (std::ranges::find(before, folder) == before.end()) {
+        folders.push_back(folder);
+      }
+    }
     ASSERT_FALSE(folders.empty()) << "the workers keep their data in folders of their own";
   }
   for (const fs::path& folder : folders) {
