@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,7 @@
 #include "app/solution_pointer.h"
 #include "app/unwatched_run.h"
 #include "gameplay/game_manager.h"
+#include "level/level_file.h"
 #include "level/level_solution.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
@@ -32,11 +32,7 @@ namespace fs = std::filesystem;
 int ShippedLevelCount() {
   std::ifstream file(fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Json" / "LevelsData.json");
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  int pieces = 0;
-  for (size_t start = 0; start < text.size(); ++pieces) {
-    start = std::min(text.find(';', start), text.size()) + 1;
-  }
-  return pieces;
+  return static_cast<int>(Inkworks::SplitLevelFile(text).size());
 }
 // The headless default: long enough for every solution to win.
 constexpr int kFramesPerRun = 600;

@@ -12,6 +12,7 @@
 
 #include "../platform/storage/temp_folder.h"
 #include "candidates.h"
+#include "level/level_file.h"
 #include "level/level_json.h"
 #include "search.h"
 #include "worker_pool.h"
@@ -293,16 +294,13 @@ TEST_F(SolverLevels, WithoutPolishingTheSearchStopsAtTheFirstWin) {
 int firstShippedLevelWith(const std::string& id) {
   std::ifstream in(fs::path(INKWORKS_SOURCE_DIR) / "assets" / "Json" / "LevelsData.json");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (size_t start = 0; start < text.size();) {
-    size_t end = std::min(text.find(';', start), text.size());
-    Inkworks::LevelData level =
-        Inkworks::FromJsonLine(std::string_view(text).substr(start, end - start));
+  for (std::string_view piece : Inkworks::SplitLevelFile(text)) {
+    Inkworks::LevelData level = Inkworks::FromJsonLine(piece);
     for (const Inkworks::ObstacleData& obstacle : level.listObstacleData) {
       if (obstacle.id == id) {
         return level.levelNumber;
       }
     }
-    start = end + 1;
   }
   ADD_FAILURE() << "no shipped level has a " << id;
   return 1;
