@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -36,6 +37,53 @@ bool sameDraw(const LayerDraw& a, const LayerDraw& b) {
 constexpr int kInkTile = 16;
 // A copy that keeps the source's colours.
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
+
+// A picture's squares of kInkTile pixels, each given a key by `keyOf(square)` (called once a
+// square, row by row), joined into rectangles: squares side by side in a row with one key, then
+// such rows of the same span and key one below the other. Squares keyed `clear` are left out.
+template <class Key, class KeyOf>
+std::vector<std::pair<SDL_Rect, Key>> tileRuns(int width, int height, const Key& clear,
+                                               KeyOf keyOf) {
+  using Run = std::pair<SDL_Rect, Key>;
+  const int columns = (width + kInkTile - 1) / kInkTile;
+  const int rows = (height + kInkTile - 1) / kInkTile;
+  std::vector<Run> done;
+  std::vector<Run> open;  // the runs of the row above, still to grow down
+  for (int row = 0; row < rows; ++row) {
+    std::vector<Run> current;
+    for (int column = 0; column < columns; ++column) {
+      const SDL_Rect area{column * kInkTile, row * kInkTile,
+                          std::min(kInkTile, width - column * kInkTile),
+                          std::min(kInkTile, height - row * kInkTile)};
+      Key key = keyOf(area);
+      if (key == clear) {
+        continue;
+      }
+      if (!current.empty() && current.back().second == key &&
+          current.back().first.x + current.back().first.w == area.x) {
+        current.back().first.w += area.w;
+      } else {
+        current.emplace_back(area, std::move(key));
+      }
+    }
+    std::vector<Run> grown;
+    for (Run& run : current) {
+      auto above = std::find_if(open.begin(), open.end(), [&](const Run& o) {
+        return o.first.x == run.first.x && o.first.w == run.first.w && o.second == run.second;
+      });
+      if (above != open.end()) {
+        run.first.y = above->first.y;
+        run.first.h += above->first.h;
+        open.erase(above);
+      }
+      grown.push_back(std::move(run));
+    }
+    std::move(open.begin(), open.end(), std::back_inserter(done));
+    open = std::move(grown);
+  }
+  std::move(open.begin(), open.end(), std::back_inserter(done));
+  return done;
+}
 
 // Points the renderer at another target for as long as this lives, then back at the one it had,
 // with its clip and drawing blend mode.
@@ -467,12 +515,12 @@ GraphicsDevice::Pieces GraphicsDevice::cut(SDL_Texture* texture, int width, int 
     return pieces;
   }
   enum class Tile { Clear, Blended, Opaque };
-  auto tileAt = [&](int tileX, int tileY) {
+  auto tileOf = [&](const SDL_Rect& square) {
     bool any = false;
     bool all = true;
-    for (int y = tileY; y < std::min(tileY + kInkTile, whole.h); ++y) {
+    for (int y = square.y; y < square.y + square.h; ++y) {
       const Uint32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(whole.w);
-      for (int x = tileX; x < std::min(tileX + kInkTile, whole.w); ++x) {
+      for (int x = square.x; x < square.x + square.w; ++x) {
         const Uint32 alpha = row[x] >> 24;
         any = any || alpha != 0;
         all = all && alpha == 255;
@@ -480,24 +528,8 @@ GraphicsDevice::Pieces GraphicsDevice::cut(SDL_Texture* texture, int width, int 
     }
     return all ? Tile::Opaque : any ? Tile::Blended : Tile::Clear;
   };
-  const int columns = (whole.w + kInkTile - 1) / kInkTile;
-  for (int y = 0; y < whole.h; y += kInkTile) {
-    const int height = std::min(kInkTile, whole.h - y);
-    int runStart = 0;
-    Tile run = Tile::Clear;
-    for (int column = 0; column <= columns; ++column) {
-      const int x = std::min(column * kInkTile, whole.w);
-      const Tile tile = column < columns ? tileAt(x, y) : Tile::Clear;
-      if (tile == run) {
-        continue;
-      }
-      if (run != Tile::Clear) {
-        (run == Tile::Opaque ? pieces.opaque : pieces.inked)
-            .push_back({runStart, y, x - runStart, height});
-      }
-      run = tile;
-      runStart = x;
-    }
+  for (const auto& [area, tile] : tileRuns(whole.w, whole.h, Tile::Clear, tileOf)) {
+    (tile == Tile::Opaque ? pieces.opaque : pieces.inked).push_back(area);
   }
   if (!pieces.opaque.empty()) {
     pieces.solid = solidCopy(texture, whole.w, whole.h);
@@ -809,64 +841,26 @@ void GraphicsDevice::compose(LayerPicture& layer) {
     }
     return allHidden ? Kind::Opaque : anyShown ? Kind::Blended : Kind::Clear;
   };
-  struct Run {
-    SDL_Rect area;
-    Kind kind;
-    std::vector<size_t> draws;
-  };
-  const int columns = (width + kInkTile - 1) / kInkTile;
-  const int rows = (height + kInkTile - 1) / kInkTile;
-  std::vector<Run> done;
-  std::vector<Run> open;  // the runs of the row above, still to grow down
-  for (int row = 0; row < rows; ++row) {
-    std::vector<Run> current;
-    for (int column = 0; column < columns; ++column) {
-      const SDL_Rect area{column * kInkTile, row * kInkTile,
-                          std::min(kInkTile, width - column * kInkTile),
-                          std::min(kInkTile, height - row * kInkTile)};
-      const Kind kind = kindOf(area);
-      if (kind == Kind::Clear) {
-        continue;
-      }
-      std::vector<size_t> draws;
-      if (kind == Kind::Direct) {
-        for (size_t index = 0; index < reaches.size(); ++index) {
-          if (SDL_HasIntersection(&reaches[index], &area)) {
-            draws.push_back(index);
-          }
+  // A square's kind, with the draws that reach it when they are to be drawn there one by one.
+  using SquareKey = std::pair<Kind, std::vector<size_t>>;
+  auto keyOf = [&](const SDL_Rect& square) {
+    SquareKey key{kindOf(square), {}};
+    if (key.first == Kind::Direct) {
+      for (size_t index = 0; index < reaches.size(); ++index) {
+        if (SDL_HasIntersection(&reaches[index], &square)) {
+          key.second.push_back(index);
         }
       }
-      if (!current.empty() && current.back().kind == kind && current.back().draws == draws &&
-          current.back().area.x + current.back().area.w == area.x) {
-        current.back().area.w += area.w;
-      } else {
-        current.push_back({area, kind, std::move(draws)});
-      }
     }
-    std::vector<Run> grown;
-    for (Run& run : current) {
-      auto above = std::find_if(open.begin(), open.end(), [&](const Run& o) {
-        return o.area.x == run.area.x && o.area.w == run.area.w && o.kind == run.kind &&
-               o.draws == run.draws;
-      });
-      if (above != open.end()) {
-        run.area.y = above->area.y;
-        run.area.h += above->area.h;
-        open.erase(above);
-      }
-      grown.push_back(std::move(run));
-    }
-    std::move(open.begin(), open.end(), std::back_inserter(done));
-    open = std::move(grown);
-  }
-  std::move(open.begin(), open.end(), std::back_inserter(done));
-  for (Run& run : done) {
-    if (run.kind == Kind::Opaque) {
-      layer.opaque.push_back(run.area);
-    } else if (run.kind == Kind::Blended) {
-      layer.blended.push_back(run.area);
+    return key;
+  };
+  for (auto& [area, key] : tileRuns(width, height, SquareKey{Kind::Clear, {}}, keyOf)) {
+    if (key.first == Kind::Opaque) {
+      layer.opaque.push_back(area);
+    } else if (key.first == Kind::Blended) {
+      layer.blended.push_back(area);
     } else {
-      layer.direct.push_back({run.area, std::move(run.draws)});
+      layer.direct.push_back({area, std::move(key.second)});
     }
   }
   if (SDL_UpdateTexture(layer.picture, nullptr, own.data(),
